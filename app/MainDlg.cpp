@@ -37,16 +37,16 @@ Bitmap32 LoadPremultiplied(const QString& path, int width, int height) {
 
 }  // namespace
 
-CTarn_MirlaDlg::CTarn_MirlaDlg(const RunOptions& options, QWidget* parent)
+CTarn_MirlaDlg::CTarn_MirlaDlg(const RunOptions& options, const Folders& folders, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Window),
       options_(options),
       compact_(IsCompactModeArgument(options.firstArgument)),
-      folders_(FindFolders()),
+      folders_(folders),
       settings_(ReadSettings(folders_)),
       rawFrame_(Local(folders_.rawFrameFile()), Local(folders_.standbyFrameFile())) {
     sinceStart_.start();
     setObjectName(QStringLiteral("mainWindow"));
-    ticksPerShot_ = settings_.ticksPerShot();
+    st_.ticksPerShot = settings_.ticksPerShot();
 
     if (!rawFrame_.TestRawFrameFile()) {
         ShowMessageId(nullptr, 248);
@@ -133,7 +133,7 @@ void CTarn_MirlaDlg::OnInitDialog() {
 }
 
 void CTarn_MirlaDlg::SetFrameTimer(int periodMs) {
-    tickPeriodMs_ = periodMs;
+    st_.tickPeriodMs = periodMs;
     frameTimer_.start(periodMs);
 }
 
@@ -160,7 +160,7 @@ void CTarn_MirlaDlg::OnDestroy() {
 bool CTarn_MirlaDlg::event(QEvent* e) {
     const int type = static_cast<int>(e->type());
     if (type == kMsgVirtualCameraControl) {
-        outputFlag_ = static_cast<const WindowMessage*>(e)->lParam == 1;
+        st_.outputFlag = static_cast<const WindowMessage*>(e)->lParam == 1;
         return true;
     }
     return QDialog::event(e);

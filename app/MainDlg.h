@@ -32,10 +32,40 @@ class VideoArea;
 inline constexpr int kMsgVirtualCameraControl = 0x415;
 inline constexpr int kMsgCaptureGraphEvent = 0x8001;
 
+namespace mirla {
+// The state the frame tick reads and writes (start values as at construction).
+struct TickState {
+    int tickPeriodMs = 0;
+    bool tickReady = true;
+    bool deviceLost = false;
+    bool outputFlag = false;       // virtual camera output switched on (0x415)
+    int appliedCategory = -1;      // 0 layers, 1 face, 2 image, 3 user-defined
+    int shownCategory = 0;
+    int selectedEffect = -1;
+    int effectLevel = 255;
+    bool faceFound = false;
+    bool faceOverlaySent = false;
+    bool recordOn = false;
+    bool indicatorVisible = false;
+    int blinkCounter = 0;
+    int animationCounter = 0;      // 0..108 in steps of 2; picture = counter / 10
+    double pulseLevel = 255.0;
+    bool pulseFalling = false;
+    bool snapshotRequest = false;
+    bool burstActive = false;
+    int burstRemaining = 0;
+    int burstTickCounter = 0;
+    int ticksPerShot = 15;
+};
+}  // namespace mirla
+
 class CTarn_MirlaDlg : public QDialog {
     Q_OBJECT
 public:
-    CTarn_MirlaDlg(const mirla::RunOptions& options, QWidget* parent = nullptr);
+    // folders: where the program, the user's data and the raw frame file are
+    // (FindFolders() for the running program; tests pass their own).
+    CTarn_MirlaDlg(const mirla::RunOptions& options, const mirla::Folders& folders,
+                   QWidget* parent = nullptr);
     ~CTarn_MirlaDlg() override;
 
     // The dialog initialisation, run once before the modal loop starts.
@@ -65,6 +95,8 @@ public:
     const std::vector<QString>& photos() const { return photos_; }
     const mirla::Bitmap32& displayBitmap() const { return display_; }
     qint64 firstFrameMs() const { return firstFrameMs_; }
+    const mirla::TickState& tickState() const { return st_; }
+    bool controlsEnabled() const { return controlsEnabled_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -109,27 +141,7 @@ private:
 
     // Tick state.
     QTimer frameTimer_;
-    int tickPeriodMs_ = 0;
-    bool tickReady_ = true;
-    bool deviceLost_ = false;
-    bool outputFlag_ = false;
-    int appliedCategory_ = -1;
-    int shownCategory_ = 0;
-    int selectedEffect_ = -1;
-    int effectLevel_ = 255;
-    bool faceFound_ = false;
-    bool faceOverlaySent_ = false;
-    bool recordOn_ = false;
-    bool indicatorVisible_ = false;
-    int blinkCounter_ = 0;
-    int animationCounter_ = 0;
-    double pulseLevel_ = 255.0;
-    bool pulseFalling_ = false;
-    bool snapshotRequest_ = false;
-    bool burstActive_ = false;
-    int burstRemaining_ = 0;
-    int burstTickCounter_ = 0;
-    int ticksPerShot_ = 15;
+    mirla::TickState st_;
     bool controlsEnabled_ = true;
 
     std::vector<QString> photos_;

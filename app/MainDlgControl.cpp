@@ -19,7 +19,7 @@ QString CTarn_MirlaDlg::HandleControlCommand(const QString& line) {
         // Exactly the virtual camera side's message: on for 1, off otherwise.
         WindowMessage message(kMsgVirtualCameraControl, 0, static_cast<qintptr>(value));
         QCoreApplication::sendEvent(this, &message);
-        return outputFlag_ ? QStringLiteral("ok vcam on") : QStringLiteral("ok vcam off");
+        return st_.outputFlag ? QStringLiteral("ok vcam on") : QStringLiteral("ok vcam off");
     }
     if (name == QLatin1String("snapshot")) {
         OnSnapshot();
@@ -44,22 +44,22 @@ QString CTarn_MirlaDlg::StatusJson() const {
     QJsonObject face{{"x", 0}, {"y", 0}, {"size", 0}};
     QJsonObject o{
         {"compact", compact_},
-        {"deviceLost", deviceLost_},
-        {"output", outputFlag_},
+        {"deviceLost", st_.deviceLost},
+        {"output", st_.outputFlag},
         {"device", currentDeviceName_},
-        {"shownCategory", shownCategory_},
-        {"appliedCategory", appliedCategory_},
-        {"selectedEffect", selectedEffect_},
-        {"effectLevel", effectLevel_},
-        {"faceFound", faceFound_},
+        {"shownCategory", st_.shownCategory},
+        {"appliedCategory", st_.appliedCategory},
+        {"selectedEffect", st_.selectedEffect},
+        {"effectLevel", st_.effectLevel},
+        {"faceFound", st_.faceFound},
         {"face", face},
-        {"tickMs", tickPeriodMs_},
+        {"tickMs", st_.tickPeriodMs},
         {"ticks", ticks_},
         {"ticksWithFace", ticksWithFace_},
         {"firstFrameMs", firstFrameMs_},
         {"photos", static_cast<qint64>(photos_.size())},
         {"lastPhoto", photos_.empty() ? QString() : photos_.back()},
-        {"burstActive", burstActive_},
+        {"burstActive", st_.burstActive},
     };
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }

@@ -8,14 +8,14 @@
 using namespace mirla;
 
 void CTarn_MirlaDlg::OnSnapshot() {
-    snapshotRequest_ = true;  // the next tick takes it
+    st_.snapshotRequest = true;  // the next tick takes it
 }
 
 void CTarn_MirlaDlg::OnSnapshots() {
     DisableMainControls();
-    burstActive_ = true;
-    burstRemaining_ = settings_.burstSize;
-    burstTickCounter_ = 0;
+    st_.burstActive = true;
+    st_.burstRemaining = settings_.burstSize;
+    st_.burstTickCounter = 0;
 }
 
 void CTarn_MirlaDlg::TakeSnapshot(const QString& folder) {

@@ -9,13 +9,13 @@
 using namespace mirla;
 
 bool CTarn_MirlaDlg::FaceNeeded() const {
-    return appliedCategory_ == 1 || shownCategory_ == 1 || shownCategory_ == 3;
+    return st_.appliedCategory == 1 || st_.shownCategory == 1 || st_.shownCategory == 3;
 }
 
 void CTarn_MirlaDlg::FrameTick() {
     // 1. No nesting: a tick that starts while another runs returns at once.
-    if (!tickReady_) return;
-    tickReady_ = false;
+    if (!st_.tickReady) return;
+    st_.tickReady = false;
     ++ticks_;
 
     // 2. Frame: no camera yet, so the default still picture.
@@ -23,30 +23,30 @@ void CTarn_MirlaDlg::FrameTick() {
     FillFromDefaultStill();
 
     // 3. Face step (the face engine plugs in here).
-    if (FaceNeeded() && faceFound_) ++ticksWithFace_;
+    if (FaceNeeded() && st_.faceFound) ++ticksWithFace_;
 
     // 4. Indicator blinking while the record button is on.
-    if (recordOn_) {
-        ++blinkCounter_;
-        if (indicatorVisible_ && blinkCounter_ > 10) {
-            indicatorVisible_ = false;
-        } else if (blinkCounter_ > 20) {
-            indicatorVisible_ = true;
-            blinkCounter_ = 0;
+    if (st_.recordOn) {
+        ++st_.blinkCounter;
+        if (st_.indicatorVisible && st_.blinkCounter > 10) {
+            st_.indicatorVisible = false;
+        } else if (st_.blinkCounter > 20) {
+            st_.indicatorVisible = true;
+            st_.blinkCounter = 0;
         }
     }
 
     // 5. Animation counter, while the image effects are applied or shown.
-    if (appliedCategory_ == 2 || shownCategory_ == 2) {
-        animationCounter_ += 2;
-        if (animationCounter_ > 109) animationCounter_ = 0;
+    if (st_.appliedCategory == 2 || st_.shownCategory == 2) {
+        st_.animationCounter += 2;
+        if (st_.animationCounter > 109) st_.animationCounter = 0;
     }
 
     // 6. The frame into the display bitmap.
     display_.setBits(frameBuffer_.data(), kFrameBytes);
 
     // 7./8. Without a frame nothing is drawn on it.
-    if (!haveFrame) blinkCounter_ = 0;
+    if (!haveFrame) st_.blinkCounter = 0;
     PresentFrame(display_);
 
     // 9. Small frame for the live previews.
@@ -55,40 +55,40 @@ void CTarn_MirlaDlg::FrameTick() {
     smallBitmap_.setBits(smallFrame_.data(), kThumbBytes);
 
     // 11. Virtual camera feed.
-    if (compact_ || outputFlag_) rawFrame_.WriteRawFrame(display_, frameBuffer_.data());
+    if (compact_ || st_.outputFlag) rawFrame_.WriteRawFrame(display_, frameBuffer_.data());
 
     // 12. A pending single photo.
-    if (snapshotRequest_) {
+    if (st_.snapshotRequest) {
         TakeSnapshot(settings_.saveFolder);
-        snapshotRequest_ = false;
+        st_.snapshotRequest = false;
     }
 
     // 13. Burst.
-    if (burstActive_) {
-        if (++burstTickCounter_ >= ticksPerShot_) {
+    if (st_.burstActive) {
+        if (++st_.burstTickCounter >= st_.ticksPerShot) {
             TakeSnapshot(settings_.saveFolder);
-            --burstRemaining_;
-            burstTickCounter_ = 0;
+            --st_.burstRemaining;
+            st_.burstTickCounter = 0;
         }
-        if (burstRemaining_ == 0) {
-            burstActive_ = false;
+        if (st_.burstRemaining == 0) {
+            st_.burstActive = false;
             EnableMainControls();
         }
     }
 
     // 14. Pulse of the image effect previews: 255, 250, ..., 0, 5, ..., 255.
-    if (pulseLevel_ >= 255.0) {
-        pulseFalling_ = true;
-    } else if (pulseLevel_ <= 0.0) {
-        pulseFalling_ = false;
+    if (st_.pulseLevel >= 255.0) {
+        st_.pulseFalling = true;
+    } else if (st_.pulseLevel <= 0.0) {
+        st_.pulseFalling = false;
     }
-    pulseLevel_ += pulseFalling_ ? -5.0 : 5.0;
+    st_.pulseLevel += st_.pulseFalling ? -5.0 : 5.0;
 
-    tickReady_ = true;
+    st_.tickReady = true;
 }
 
 void CTarn_MirlaDlg::PresentFrame(Bitmap32& bitmap) {
-    if (recordOn_ && indicatorVisible_) {
+    if (st_.recordOn && st_.indicatorVisible) {
         AlphaBlend(bitmap.view(), 0, 0, recIndicator_.view(), 0, 0, 50, 25, 255);
     }
     if (firstFrameMs_ < 0) firstFrameMs_ = sinceStart_.elapsed();

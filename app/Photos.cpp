@@ -43,7 +43,9 @@ QString SavePhoto(const QString& folder, const Bitmap32& bitmap) {
     // The bitmap's fourth byte is not transparency on the picture path.
     const QImage picture(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(),
                          QImage::Format_RGB32);
-    QDir().mkdir(folder);
+    // A new account may have no documents folder yet; a photo must not be
+    // lost for that, so the whole path is made.
+    QDir().mkpath(folder);
     if (encoder >= 0) {
         QImageWriter writer(name, "jpeg");
         writer.setQuality(100);

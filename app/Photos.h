@@ -20,7 +20,7 @@ QString PhotoFileName(const QString& folder, const QString& time,
 int FindEncoder(const QString& mimeType);
 
 // Saves the bitmap as "<folder>/photo_<time>[_k].jpg" at JPEG quality 100 and
-// returns the name used. The folder's last level is created first. When
+// returns the name used. The folder is created first. When
 // writing fails nothing is written, but the name is returned all the same.
 QString SavePhoto(const QString& folder, const Bitmap32& bitmap);
 

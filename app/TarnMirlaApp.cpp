@@ -18,7 +18,7 @@ int CTarn_MirlaApp::Run(const QStringList& arguments) {
     const RunOptions options = ParseRunOptions(arguments);
     SetScriptedRun(options.scripted());
     LoadTexts(SystemLanguageId());
-    CTarn_MirlaDlg dlg(options);
+    CTarn_MirlaDlg dlg(options, FindFolders());
     dlg.OnInitDialog();
     dlg.exec();
     dlg.OnDestroy();

@@ -7,6 +7,9 @@
 #include <array>
 #include <map>
 
+// The tables live in a static library: its resources must be registered by hand.
+static void InitStringResources() { Q_INIT_RESOURCE(strings); }
+
 namespace mirla {
 namespace {
 
@@ -23,6 +26,8 @@ const Table& TableFor(int langId) {
     static std::map<int, Table> cache;
     auto [it, inserted] = cache.try_emplace(langId);
     if (!inserted) return it->second;
+    static const bool registered = (InitStringResources(), true);
+    (void)registered;
     QFile file(QStringLiteral(":/strings/%1.txt").arg(langId));
     if (!file.open(QIODevice::ReadOnly)) return it->second;
     QTextStream in(&file);

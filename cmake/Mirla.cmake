@@ -16,15 +16,15 @@ function(mirla_warnings target)
   target_compile_options(${target} PRIVATE ${MIRLA_WARNINGS})
 endfunction()
 
-# mirla_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [QT])
+# mirla_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [QT] [OWN_MAIN])
 # A GoogleTest executable in build/tests, each case registered with CTest.
-# QT runs the cases on Qt's offscreen platform.
+# QT runs the cases on Qt's offscreen platform; OWN_MAIN when a source has main().
 function(mirla_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MIRLA_TEST_DIR}
       AUTOMOC ${T_QT})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock $<$<NOT:$<BOOL:${T_OWN_MAIN}>>:GTest::gtest_main>)
   target_compile_definitions(${name} PRIVATE
       MIRLA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" MIRLA_BIN_DIR="${MIRLA_BIN_DIR}"
       MIRLA_SHARED_TESTDATA="${PROJECT_SOURCE_DIR}/../shared/testdata")
