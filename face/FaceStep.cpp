@@ -53,7 +53,10 @@ void FaceStep::Follow(const std::uint8_t* const (&planes)[3]) {
         searchMode_ = true;
         faceFound_ = false;
     }
-    if (std::abs(tracking_.position.x - face_.position.x) > kDeadBand ||
-        std::abs(tracking_.position.y - face_.position.y) > kDeadBand)
-        face_ = tracking_;
+    if (OutsideDeadBand(face_, tracking_)) face_ = tracking_;
+}
+
+bool FaceStep::OutsideDeadBand(const CFRegion& face, const CFRegion& tracked) {
+    return std::abs(tracked.position.x - face.position.x) > kDeadBand ||
+           std::abs(tracked.position.y - face.position.y) > kDeadBand;
 }

@@ -48,6 +48,9 @@ public:
     float similarity() const { return tracker_.similarity(); }
     bool trackerLive() const { return trackerLive_; }
 
+    // Whether the face record should take the tracked square's place.
+    static bool OutsideDeadBand(const CFRegion& face, const CFRegion& tracked);
+
     CMFaceFinder& finder() { return finder_; }
     const CMFaceFinder& finder() const { return finder_; }
 
