@@ -146,8 +146,9 @@ void drawBolt(QImage& img, QSize size, QPointF from, QPointF to, std::uint32_t s
 }
 
 QImage lightning(int frame, QSize size) {
-    // Flash strength of each frame: two strikes per loop, then calm.
-    static const qreal flash[kFrames] = {1.0, 0.45, 0.15, 0.0, 0.0, 0.6, 1.0, 0.3, 0.05, 0.0, 0.0};
+    // Flash strength of each frame: two strikes per loop, each announced by a
+    // glow in the clouds so that the loop never jumps from calm to full flash.
+    static const qreal flash[kFrames] = {0.35, 1.0, 0.5, 0.2, 0.05, 0.0, 0.4, 1.0, 0.45, 0.15, 0.0};
     QImage img = newCanvas(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -172,14 +173,14 @@ QImage lightning(int frame, QSize size) {
     }
     if (f > 0.0) {
         // The whole picture brightens with the flash.
-        QRadialGradient wash(QPointF(frame < 4 ? 70 : 250, 20), kW);
+        QRadialGradient wash(QPointF(frame < 5 ? 70 : 250, 20), kW);
         wash.setColorAt(0, QColor(220, 225, 255, roundToInt(120 * f)));
         wash.setColorAt(1, QColor(220, 225, 255, roundToInt(30 * f)));
         p.fillRect(QRectF(0, 0, kW, kH), wash);
     }
     p.end();
-    if (frame <= 2) drawBolt(img, size, QPointF(80, 10), QPointF(40, 230), 7, flash[frame]);
-    if (frame >= 5 && frame <= 7) drawBolt(img, size, QPointF(250, 8), QPointF(292, 220), 13, flash[frame]);
+    if (frame >= 1 && frame <= 3) drawBolt(img, size, QPointF(80, 10), QPointF(40, 230), 7, flash[frame]);
+    if (frame >= 7 && frame <= 9) drawBolt(img, size, QPointF(250, 8), QPointF(292, 220), 13, flash[frame]);
     return img;
 }
 

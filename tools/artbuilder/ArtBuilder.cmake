@@ -24,7 +24,9 @@ add_library(mirla_artkit STATIC
     ${_artbuilder_dir}/WelcomePainter.cpp
     ${_artbuilder_dir}/PictureRenderer.cpp
     ${_artbuilder_dir}/PictureWriter.cpp
-    ${_artbuilder_dir}/ContactSheet.cpp)
+    ${_artbuilder_dir}/ContactSheet.cpp
+    ${_artbuilder_dir}/WindowLayout.cpp
+    ${_artbuilder_dir}/WindowPreview.cpp)
 target_include_directories(mirla_artkit PUBLIC ${_artbuilder_dir})
 target_link_libraries(mirla_artkit PUBLIC Qt6::Gui Qt6::Svg)
 set_target_properties(mirla_artkit PROPERTIES AUTOMOC OFF)

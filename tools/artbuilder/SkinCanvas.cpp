@@ -125,7 +125,7 @@ void SkinCanvas::labelPlate(const QRectF& r) {
     softShadow(image_, path, QPointF(0, 1.5), 4, withAlpha(QColor(0, 0, 0), 140));
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing);
-    fillVertical(p, path, pal::kLabel, QColor(0xc9, 0xc5, 0xbd));
+    fillVertical(p, path, QColor(0xd6, 0xd2, 0xca), QColor(0xb4, 0xaf, 0xa6));
 }
 
 void SkinCanvas::field(const QRectF& r) {

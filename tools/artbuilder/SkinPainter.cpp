@@ -38,13 +38,13 @@ QImage mainSkin(QSize size) {
     SkinCanvas s(size.width(), size.height(), 16);
     titleWithBrand(s, 30);
     s.well(QRectF(466, 4, 78, 22), 11);         // minimise and exit
-    s.well(QRectF(34, 27, 58, 202), 11);        // snapshot column
+    s.well(QRectF(34, 29, 55, 200), 11);        // snapshot column
     s.bezel(QRectF(96, 33, 320, 240), 6, 10);   // video area
-    s.labelPlate(QRectF(437, 73, 100, 18));     // version text (dark)
+    s.labelPlate(QRectF(437, 73, 102, 18));     // version text (dark)
     s.well(QRectF(483, 108, 75, 176), 12);      // gallery column
     emblem(s, QPointF(520, 405), 30);
-    s.labelPlate(QRectF(91, 290.5, 68, 14));    // slider label (dark text)
-    s.well(QRectF(171, 291, 249, 16), 8);       // slider groove
+    s.labelPlate(QRectF(90, 290, 82, 17));      // slider label (dark text)
+    s.well(QRectF(173, 291, 247, 16), 8);       // slider groove
     s.plate(QRectF(292, 315, 153, 44), 9);      // tab for add, delete, clear
     s.well(QRectF(34, 348, 421, 166), 11);      // categories and effect list
     {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWalkFrames = 9;
 constexpr qreal kFeetY = 56.0;   // local to a frame; 25 + 56 = 81 on the background
-constexpr qreal kCentreX = 25.0;
+constexpr qreal kCentreX = 26.0;
 
 QImage background(QSize size) {
     QImage img = newCanvas(size.width(), size.height());
@@ -96,8 +96,8 @@ QImage walker(int frame, QSize size) {
     // Arms swing against the legs; the right one reaches further out.
     const QPointF lShoulder(kCentreX - 15, bodyTop + 11);
     const QPointF rShoulder(kCentreX + 15, bodyTop + 11);
-    limb(p, lShoulder, lShoulder + QPointF(-5 - 3 * swing, 11 - 2 * std::abs(swing)), 4.0, limbColour);
-    limb(p, rShoulder, rShoulder + QPointF(5 + 5 * std::max(0.0, swing) + 2, 11 - 5 * swing), 4.0,
+    limb(p, lShoulder, lShoulder + QPointF(-5 - 2 * swing, 11 - 2 * std::abs(swing)), 4.0, limbColour);
+    limb(p, rShoulder, rShoulder + QPointF(5 + 6 * std::max(0.0, swing), 11 - 5 * swing), 4.0,
          limbColour);
     // Body: a little graphite camera with a warm lens for a face.
     const QRectF body(kCentreX - 16, bodyTop, 32, 27);

@@ -2,7 +2,8 @@
 // contact sheet of the built pictures for review.
 //
 //   mirla_artbuilder --list pictures.txt --icons DIR --out BINDIR --welcome DIR
-//   mirla_artbuilder --list pictures.txt --out BINDIR --welcome DIR --contact-sheet FILE
+//   mirla_artbuilder --list pictures.txt --out BINDIR --welcome DIR [--layouts layouts.txt]
+//                    --contact-sheet FILE
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include "PictureList.h"
 #include "PictureRenderer.h"
 #include "PictureWriter.h"
+#include "WindowLayout.h"
+#include "WindowPreview.h"
 
 namespace {
 
@@ -45,8 +48,15 @@ int render(const art::PictureList& list, const QString& iconDir, const QString& 
 }
 
 int contactSheet(const art::PictureList& list, const QString& out, const QString& welcome,
-                 const QString& sheetFile) {
+                 const QString& layoutFile, const QString& sheetFile) {
     std::vector<art::SheetItem> items;
+    if (!layoutFile.isEmpty()) {
+        art::WindowLayoutList layouts;
+        QString error;
+        if (!layouts.load(layoutFile, &error)) return fail(error);
+        for (const art::WindowLayout& w : layouts.windows())
+            items.push_back({QStringLiteral("window: %1").arg(w.skin), art::composeWindowPreview(w, out)});
+    }
     for (const art::PictureEntry& e : list.entries()) {
         const QString file = targetFile(e, out, welcome);
         QImage img;
@@ -80,7 +90,10 @@ int main(int argc, char** argv) {
                                         QStringLiteral("dir"));
     const QCommandLineOption sheetOpt(QStringLiteral("contact-sheet"), QStringLiteral("write the contact sheet"),
                                       QStringLiteral("file"));
-    parser.addOptions({listOpt, iconsOpt, outOpt, welcomeOpt, sheetOpt});
+    const QCommandLineOption layoutsOpt(QStringLiteral("layouts"),
+                                        QStringLiteral("window layouts for the previews"),
+                                        QStringLiteral("file"));
+    parser.addOptions({listOpt, iconsOpt, outOpt, welcomeOpt, sheetOpt, layoutsOpt});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(listOpt) || !parser.isSet(outOpt) || !parser.isSet(welcomeOpt))
@@ -90,7 +103,8 @@ int main(int argc, char** argv) {
     QString error;
     if (!list.load(parser.value(listOpt), &error)) return fail(error);
     if (parser.isSet(sheetOpt))
-        return contactSheet(list, parser.value(outOpt), parser.value(welcomeOpt), parser.value(sheetOpt));
+        return contactSheet(list, parser.value(outOpt), parser.value(welcomeOpt),
+                            parser.value(layoutsOpt), parser.value(sheetOpt));
     if (!parser.isSet(iconsOpt)) return fail(QStringLiteral("--icons is required"));
     return render(list, parser.value(iconsOpt), parser.value(outOpt), parser.value(welcomeOpt));
 }
