@@ -29,11 +29,11 @@ struct Burst {
 
 // Every burst repeats with the loop's period, so picture 10 runs into picture 0.
 const Burst kBursts[] = {
-    {{72, 62}, QColor(255, 196, 70), 0, 58, 1},
-    {{252, 52}, QColor(255, 90, 170), 4, 54, 2},
-    {{168, 30}, QColor(90, 210, 255), 7, 46, 3},
-    {{44, 176}, QColor(170, 255, 120), 9, 40, 4},
-    {{282, 170}, QColor(255, 150, 60), 2, 44, 5},
+    {{70, 60}, QColor(255, 196, 70), 0, 76, 1},
+    {{252, 52}, QColor(255, 90, 170), 4, 72, 2},
+    {{166, 34}, QColor(90, 210, 255), 7, 58, 3},
+    {{48, 180}, QColor(170, 255, 120), 9, 54, 4},
+    {{278, 176}, QColor(255, 150, 60), 2, 58, 5},
 };
 
 void drawBurst(QImage& img, QSize size, const Burst& b, int age) {
@@ -70,7 +70,7 @@ void drawBurst(QImage& img, QSize size, const Burst& b, int age) {
         p.drawEllipse(b.centre, b.radius * 0.7, b.radius * 0.7);
     }
     Rng rng(b.seed);
-    const int sparks = 44;
+    const int sparks = 56;
     for (int i = 0; i < sparks; ++i) {
         const qreal a = 2 * M_PI * i / sparks + rng.range(-0.05, 0.05);
         const qreal speed = rng.range(0.75, 1.05);
@@ -80,12 +80,17 @@ void drawBurst(QImage& img, QSize size, const Burst& b, int age) {
         QLinearGradient g(tail, tip);
         g.setColorAt(0, withAlpha(b.colour, 0));
         g.setColorAt(1, withAlpha(b.colour.lighter(120), roundToInt(255 * fade)));
-        p.setPen(QPen(QBrush(g), 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QBrush(g), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tail, tip);
         p.setPen(Qt::NoPen);
         const bool twinkle = (i + age) % 3 == 0;
-        p.setBrush(QColor(255, 250, 230, roundToInt((twinkle ? 255 : 190) * fade)));
-        p.drawEllipse(tip, twinkle ? 1.8 : 1.2, twinkle ? 1.8 : 1.2);
+        p.setBrush(QColor(255, 250, 230, roundToInt((twinkle ? 255 : 200) * fade)));
+        p.drawEllipse(tip, twinkle ? 2.4 : 1.6, twinkle ? 2.4 : 1.6);
+        if (twinkle && t > 0.3) {
+            // Crackle: a small cross flashing at the end of every third spark.
+            p.fillPath(starPath(tip, 5.0, 0.9, 4, 45.0 * (age % 2)),
+                       QColor(255, 255, 240, roundToInt(220 * fade)));
+        }
     }
 }
 

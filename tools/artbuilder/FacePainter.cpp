@@ -278,13 +278,13 @@ QImage headache(QSize size) {
     const QPointF orbit(120, 46);
     const qreal rx = 72;
     const qreal ry = 17;
-    p.setPen(QPen(QColor(255, 230, 140, 110), 2.0, Qt::DashLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 230, 140, 150), 3.0, Qt::DashLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(orbit, rx, ry);
-    const qreal angles[] = {0.3, 1.6, 2.7, 3.9, 5.2};
-    for (int i = 0; i < 5; ++i) {
+    const qreal angles[] = {0.3, 1.3, 2.2, 3.1, 4.1, 5.2};
+    for (int i = 0; i < 6; ++i) {
         const QPointF s(orbit.x() + rx * std::cos(angles[i]), orbit.y() + ry * std::sin(angles[i]));
-        const qreal r = 9 + 3 * std::sin(angles[i]);  // nearer stars are larger
+        const qreal r = 13 + 4 * std::sin(angles[i]);  // nearer stars are larger
         const QPainterPath star = starPath(s, r, r * 0.45, 5, angles[i] * 20);
         p.fillPath(star, QColor(0xff, 0xd8, 0x3a));
         p.setPen(QPen(QColor(0xb8, 0x6a, 0x00), 1.3));
@@ -303,6 +303,20 @@ QImage headache(QSize size) {
         arc.quadTo(5, -3, 12, -3);
         p.drawPath(arc);
         p.restore();
+    }
+    // Dizzy swirls above both ears.
+    p.setPen(QPen(QColor(0x8a, 0xc8, 0xff, 230), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        QPainterPath swirl;
+        const QPointF c0(120 + side * 86, 70);
+        for (int k = 0; k <= 40; ++k) {
+            const qreal a = side * k * 0.42;
+            const qreal rr = 1.0 + k * 0.38;
+            const QPointF pt(c0.x() + rr * std::cos(a), c0.y() + rr * std::sin(a));
+            if (k == 0) swirl.moveTo(pt); else swirl.lineTo(pt);
+        }
+        p.drawPath(swirl);
     }
     // Ache lines beside both temples.
     p.setPen(QPen(QColor(0xff, 0x6a, 0x4a, 220), 3.0, Qt::SolidLine, Qt::RoundCap));
