@@ -26,6 +26,8 @@ public:
     virtual void SetImageEffect(int effect, int strength) = 0;
     // The face overlay (command 1008): width x height x 4 bytes, top row
     // first, placed at (left, top) of the frame. Valid for the call only.
+    // A large face makes it larger than one frame (up to 720 x 720 pixels),
+    // so the receiver must size its copy from width and height.
     virtual void SetFaceOverlay(const std::uint8_t* picture, int strength, int width, int height,
                                 int left, int top) = 0;
     // kind 0 with 1011 clears; kind 1 strength; kind 2 animation picture.

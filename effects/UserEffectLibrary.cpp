@@ -59,6 +59,9 @@ std::array<QString, kMaxUserEffects> UserEffectLibrary::FindUserEffectFiles(
 
 void UserEffectLibrary::LoadAtStart(const QString& folder) {
     for (const QString& path : FindUserEffectFiles(folder)) {
+        // A filler names no file; decoding it would read a file "null" in
+        // whatever the current folder happens to be.
+        if (path == QLatin1String("null")) continue;
         const LoadOutcome loaded = LoadUserEffectPicture(path);
         if (loaded.result != LoadResult::Loaded) continue;
         const UserEffectSlot& s = slots_[static_cast<std::size_t>(loaded.slot)];

@@ -193,3 +193,16 @@ TEST_F(UserEffectLibraryTest, DeleteFreesTheSlotAndClosesTheGap) {
     EXPECT_EQ(lib.slotOf(7), -1);
     EXPECT_EQ(lib.tag(7), nullptr);
 }
+
+TEST_F(UserEffectLibraryTest, FillersAreNeverReadAsFiles) {
+    // A picture that happens to be called "null" in the current folder is
+    // not a user effect.
+    ASSERT_TRUE(fixtures::WritePicture(dir_.path() + QStringLiteral("/null"), 8, 8,
+                                       QColor(1, 2, 3, 255), "PNG"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    UserEffectLibrary lib;
+    lib.LoadAtStart(Folder());
+    QDir::setCurrent(before);
+    EXPECT_EQ(lib.count(), 0);
+}
