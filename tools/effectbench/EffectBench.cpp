@@ -148,7 +148,7 @@ const char* const kEffectNames[kImageEffectCount] = {
     "Tint", "Contrast", "Brightness", "Mirror", "Mosaic", "Color (green)", "Color (red)",
     "Kaleidoscope", "Firework", "Lighting"};
 const char* const kCategoryNames[kCategoryCount] = {"Background", "Face", "Image",
-                                                    "User-defined (20)"};
+                                                    "User-defined"};
 
 void BenchFrames(const EffectCatalogue& catalogue, Buffers& b) {
     std::printf("320 x 240 frame (into the display picture):\n");
@@ -226,7 +226,8 @@ void BenchTicks(EffectCatalogue& catalogue, Buffers& b) {
             selection.state().appliedCategory != c.category) {
             selection.SelectEffect(c.effect);
         }
-        std::snprintf(label, sizeof label, "%s: %s", kCategoryNames[c.category], c.what);
+        std::snprintf(label, sizeof label, "%s: %s (%d listed)", kCategoryNames[c.category],
+                      c.what, EffectItemCount(c.category, catalogue.userEffects().count()));
         Row(label, MedianMicros([&] {
                 selection.AdvanceAnimation();
                 b.display.setBits(b.frame.data(), b.frame.size());
