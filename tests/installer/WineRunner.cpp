@@ -27,7 +27,7 @@ std::string MissingReason(const std::vector<std::filesystem::path>& programs) {
     if (access(Wine64().c_str(), X_OK) != 0) {
         return "wine64 is not installed (Debian package wine64)";
     }
-    if (!std::filesystem::exists(std::filesystem::path(Prefix()) / "system.reg")) {
+    if (!std::filesystem::exists(std::filesystem::path(Prefix()) / "mirla-prefix-ready")) {
         return "no wine prefix in " + Prefix() + ": run these tests through ctest (fixture wine_prefix)";
     }
     for (const auto& p : programs) {

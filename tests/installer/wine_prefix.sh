@@ -20,8 +20,13 @@ case "$action" in
     "$server" -k 2>/dev/null
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    "$server" -p60 || exit 1
-    "$wine" wineboot -i >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+    # The server and the services that wineboot starts stay behind: none of
+    # them may hold on to our output, or whoever reads it waits for them.
+    "$server" -p60 </dev/null >/dev/null 2>&1 || exit 1
+    "$wine" wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+    # The registry lives in the server until it ends; the tests look for
+    # this mark instead of the registry files.
+    touch "$prefix/mirla-prefix-ready"
     echo "wine prefix ready in $prefix"
     ;;
   cleanup)
