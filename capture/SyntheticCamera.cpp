@@ -4,12 +4,16 @@
 #include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
 #include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "capture/DemoScene.h"
-#include "capture/PlanarPicture.h"
 
 namespace mirla::capture {
 
@@ -17,13 +21,54 @@ namespace {
 
 constexpr GstClockTime kDemoFrameTime = GST_SECOND / kDemoFps;
 
+// The shipped photo carries a colour profile that libpng complains about on
+// every start; the profile changes nothing here, so its chunk is left out
+// before decoding. Anything unexpected in the file falls back to the bytes
+// as they are.
+QImage LoadWithoutColourProfile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    QByteArray cleaned;
+    if (bytes.startsWith(QByteArray(kSignature, 8))) {
+        cleaned = bytes.left(8);
+        qsizetype pos = 8;
+        while (pos + 12 <= bytes.size()) {
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + pos);
+            const qsizetype length = (qsizetype{p[0]} << 24) | (qsizetype{p[1]} << 16) |
+                                     (qsizetype{p[2]} << 8) | qsizetype{p[3]};
+            const qsizetype chunk = length + 12;
+            if (length < 0 || pos + chunk > bytes.size()) {
+                cleaned.clear();
+                break;
+            }
+            if (bytes.mid(pos + 4, 4) != "iCCP") cleaned += bytes.mid(pos, chunk);
+            pos += chunk;
+        }
+    }
+    QImage image;
+    if (cleaned.isEmpty() || !image.loadFromData(cleaned, "PNG")) image.loadFromData(bytes, "PNG");
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
 class DemoGenerator final : public FrameGenerator {
 public:
     explicit DemoGenerator(const std::string& portraitPath) {
-        if (portrait_.loadPng(portraitPath) && portrait_.planes() >= 3) {
-            view_ = {portrait_.plane(0), portrait_.plane(1), portrait_.plane(2),
-                     portrait_.width(), portrait_.height()};
+        const QImage image = LoadWithoutColourProfile(portraitPath);
+        if (image.isNull()) return;
+        const int w = image.width();
+        const int h = image.height();
+        portrait_.assign(static_cast<std::size_t>(w) * h * 3, 0);
+        std::uint8_t* planes[3] = {portrait_.data(), portrait_.data() + static_cast<std::size_t>(w) * h,
+                                   portrait_.data() + static_cast<std::size_t>(w) * h * 2};
+        for (int y = 0; y < h; ++y) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0; x < w; ++x) {
+                for (int c = 0; c < 3; ++c) planes[c][y * w + x] = row[x * 3 + c];
+            }
         }
+        view_ = {planes[0], planes[1], planes[2], w, h};
     }
     CapsPtr caps() const override {
         return CapsPtr(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", "width",
@@ -46,7 +91,7 @@ public:
     }
 
 private:
-    PlanarPicture portrait_;
+    std::vector<std::uint8_t> portrait_;  // planes red, green, blue
     PortraitView view_;
     std::uint64_t frame_ = 0;
 };
