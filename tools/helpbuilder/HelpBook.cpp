@@ -24,7 +24,9 @@ struct PageGeometry {
 
 // Draws text in rect with the guide's reading direction.
 void DirectedText(QPainter& p, const QRectF& rect, const QString& text, bool rtl, int flags) {
-    QTextOption option{Qt::Alignment(flags)};
+    // Absolute: the caller already chose the physical side for the reading
+    // direction, and Qt would otherwise mirror it a second time.
+    QTextOption option{Qt::Alignment(flags) | Qt::AlignAbsolute};
     option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::WordWrap);
     p.drawText(rect, text, option);
