@@ -71,6 +71,8 @@ bool CMBH::SetFeature(int kind, const std::array<FD::CPoint, kPoints>& points, i
 bool CMBH::PrepareScales() {
     usable_ = false;
     const Cuts cuts = BaseCuts();
+    layout_ = layout();
+    nx_ = cuts.nx;
     for (int k = 0; k < cuts.nx; ++k)
         if (!CutInWindow(cuts.x[k])) return false;
     for (int k = 0; k < cuts.ny; ++k)
@@ -97,41 +99,4 @@ bool CMBH::PrepareScales() {
     }
     usable_ = true;
     return true;
-}
-
-std::int32_t CMBH::Response(const std::uint32_t* corner, std::ptrdiff_t columnStride,
-                            int scale) const {
-    const auto& pts = corners_[scale];
-    int nx = 3;
-    const Layout lay = layout();
-    if (lay == Layout::PairY || lay == Layout::TripleY) nx = 2;
-    if (lay == Layout::TripleX) nx = 4;
-    auto at = [&](int ix, int iy) {
-        const FD::CPoint& p = pts[iy * nx + ix];
-        return corner[p.x * columnStride + p.y];
-    };
-    // Sum of the rectangle between x cuts a..b and y cuts c..d.
-    auto rect = [&](int a, int b, int c, int d) -> std::uint32_t {
-        return at(b, d) - at(a, d) - at(b, c) + at(a, c);
-    };
-    std::uint32_t v = 0;
-    switch (lay) {
-        case Layout::PairX: v = rect(1, 2, 0, 1) - rect(0, 1, 0, 1); break;
-        case Layout::PairY: v = rect(0, 1, 1, 2) - rect(0, 1, 0, 1); break;
-        case Layout::TripleX: v = rect(0, 3, 0, 1) - 3u * rect(1, 2, 0, 1); break;
-        case Layout::TripleY: v = rect(0, 1, 0, 3) - 3u * rect(0, 1, 1, 2); break;
-        case Layout::Quad:
-            v = rect(0, 1, 0, 1) + rect(1, 2, 1, 2) - rect(1, 2, 0, 1) - rect(0, 1, 1, 2);
-            break;
-    }
-    return static_cast<std::int32_t>(v);
-}
-
-int CMBH::Bin(double t, int scale) const {
-    const double d = (t - static_cast<double>(scaledL_[scale])) / scaledW_[scale];
-    // Limit before converting: a zero or tiny bin width gives huge or
-    // undefined quotients, which must still land in the table.
-    if (!(d >= 1.0)) return 0;
-    if (d >= kBins - 1) return kBins - 1;
-    return static_cast<int>(d);
 }

@@ -35,11 +35,39 @@ public:
     // of the (column-major) integral picture. Sums wrap modulo 2^32 as the
     // 32-bit integral picture does, which keeps the arithmetic defined.
     std::int32_t Response(const std::uint32_t* corner, std::ptrdiff_t columnStride,
-                          int scale) const;
+                          int scale) const {
+        const auto& pts = corners_[scale];
+        auto at = [&](int ix, int iy) {
+            const FD::CPoint& p = pts[iy * nx_ + ix];
+            return corner[p.x * columnStride + p.y];
+        };
+        // Sum of the rectangle between x cuts a..b and y cuts c..d.
+        auto rect = [&](int a, int b, int c, int d) -> std::uint32_t {
+            return at(b, d) - at(a, d) - at(b, c) + at(a, c);
+        };
+        std::uint32_t v = 0;
+        switch (layout_) {
+            case Layout::PairX: v = rect(1, 2, 0, 1) - rect(0, 1, 0, 1); break;
+            case Layout::PairY: v = rect(0, 1, 1, 2) - rect(0, 1, 0, 1); break;
+            case Layout::TripleX: v = rect(0, 3, 0, 1) - 3u * rect(1, 2, 0, 1); break;
+            case Layout::TripleY: v = rect(0, 1, 0, 3) - 3u * rect(0, 1, 1, 2); break;
+            case Layout::Quad:
+                v = rect(0, 1, 0, 1) + rect(1, 2, 1, 2) - rect(1, 2, 0, 1) - rect(0, 1, 1, 2);
+                break;
+        }
+        return static_cast<std::int32_t>(v);
+    }
 
     // Bin of a normalised value t at one scale: (t - L) / W truncated and
     // limited to 0..9.
-    int Bin(double t, int scale) const;
+    int Bin(double t, int scale) const {
+        const double d = (t - static_cast<double>(scaledL_[scale])) / scaledW_[scale];
+        // Limit before converting: a zero or tiny bin width gives huge or
+        // undefined quotients, which must still land in the table.
+        if (!(d >= 1.0)) return 0;
+        if (d >= kBins - 1) return kBins - 1;
+        return static_cast<int>(d);
+    }
 
     bool usable() const { return usable_; }
     int kind() const { return kind_; }
@@ -73,6 +101,8 @@ private:
     Layout layout() const;
 
     std::array<FD::CPoint, kPoints> points_{};
+    Layout layout_ = Layout::PairX;  // from kind and orientation
+    int nx_ = 3;                     // x cuts per row of the scaled corner table
     int kind_ = 0;
     int orientation_ = 0;
     int bins_ = kBins;

@@ -118,10 +118,9 @@ void CMFaceTracker::MeanShift(int& dx, int& dy) const {
         dy = 0;
         return;
     }
-    const float mx = std::floor(sx / sw);
-    const float my = std::floor(sy / sw);
-    dx = 2 * static_cast<int>(mx);
-    dy = 2 * static_cast<int>(my);
+    const FD::CPoint move = MoveFor(sx / sw, sy / sw);
+    dx = move.x;
+    dy = move.y;
 }
 
 void CMFaceTracker::SetTarget(const std::uint8_t* plane0, const std::uint8_t* plane1,
@@ -158,7 +157,7 @@ void CMFaceTracker::Track(const std::uint8_t* plane0, const std::uint8_t* plane1
         Sample(planes, candidate_, candidateHistogram_);
         similarity_ = Coefficient();
         MeanShift(dx, dy);
-        if (dx * dx + dy * dy < 10) {
+        if (IsSmallMove(FD::CPoint(dx, dy))) {
             x_ += dx;
             y_ += dy;
             Clamp();

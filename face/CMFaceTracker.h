@@ -8,6 +8,7 @@
 // allocated when it is built and grow only for a larger face than any before,
 // so tracking allocates nothing. Only the owning thread calls it.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,16 @@ public:
     int y() const { return y_; }
     float kernel(int row, int column) const { return kernel_[Cell(row, column)]; }
     float targetBin(int bin) const { return targetHistogram_[bin]; }
+
+    // The move for a mean offset of the weighted pixels: twice its floor.
+    static FD::CPoint MoveFor(float meanX, float meanY) {
+        return FD::CPoint(2 * static_cast<int>(std::floor(meanX)),
+                          2 * static_cast<int>(std::floor(meanY)));
+    }
+    // Small moves are made and counted; large ones are looked at first.
+    static bool IsSmallMove(const FD::CPoint& move) {
+        return move.x * move.x + move.y * move.y < 10;
+    }
 
     // Histogram bin of a colour: 32 levels per byte.
     static int BinOf(int c0, int c1, int c2) { return (c0 / 8) * 1024 + (c1 / 8) * 32 + c2 / 8; }

@@ -230,8 +230,12 @@ TEST_F(ModelFiles, BrokenModelsAreRefusedAndFindNothing) {
         {"empty threshold file", none, [](Texts& t) { t.thr.clear(); }},
     };
     CImage grey(320, 240);
+    const Model good = Model::AllPass();
+    const Texts goodText{good.Features(), good.Counts(), good.Thresholds()};
+    auto finder = std::make_unique<CMFaceFinder>(std::string());
+    finder->SetSizeRange(47, 72);
     for (const Case& c : cases) {
-        Model m = Model::AllPass();
+        Model m = good;
         m.counts[0] = 1;
         c.spoilModel(m);
         Texts t{m.Features(), m.Counts(), m.Thresholds()};
@@ -240,12 +244,12 @@ TEST_F(ModelFiles, BrokenModelsAreRefusedAndFindNothing) {
         Write("num_M", t.num);
         Write("thr_M", t.thr);
         if (std::string(c.what) == "missing feature file") std::filesystem::remove(folder_ / "fea_M");
-        auto finder = std::make_unique<CMFaceFinder>(std::string());
         // A model that loaded before must not survive a broken one.
-        ASSERT_TRUE(Model::AllPass().LoadInto(*finder));
+        std::istringstream f(goodText.fea), n(goodText.num), t2(goodText.thr);
+        ASSERT_TRUE(finder->LoadModel(f, n, t2));
+        ASSERT_GT(finder->Detect(grey), 0);
         EXPECT_FALSE(finder->LoadModel(Folder())) << c.what;
         EXPECT_FALSE(finder->modelReady()) << c.what;
-        finder->SetSizeRange(47, 72);
         EXPECT_EQ(finder->Detect(grey), 0) << c.what;
         CFRegion face;
         EXPECT_EQ(finder->GetFaces(&face, 1), 0) << c.what;

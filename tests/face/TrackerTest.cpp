@@ -117,6 +117,22 @@ TEST(CMFaceTracker, FollowsAColouredPatchThatMoved) {
     }
 }
 
+TEST(CMFaceTracker, MovesAreTwiceTheFlooredMeanOffset) {
+    struct Case {
+        float mx, my;
+        FD::CPoint move;
+        bool small;
+    };
+    const Case cases[] = {{1.4f, -0.6f, {2, -2}, true},  {2.3f, 0.5f, {4, 0}, false},
+                          {-0.5f, -0.5f, {-2, -2}, true}, {0.99f, 0.0f, {0, 0}, true},
+                          {1.0f, 1.0f, {2, 2}, true},     {-1.01f, 1.0f, {-4, 2}, false}};
+    for (const Case& c : cases) {
+        const FD::CPoint move = CMFaceTracker::MoveFor(c.mx, c.my);
+        EXPECT_EQ(move, c.move) << c.mx << "," << c.my;
+        EXPECT_EQ(CMFaceTracker::IsSmallMove(move), c.small) << c.mx << "," << c.my;
+    }
+}
+
 TEST(CMFaceTracker, NoThresholdMeansNoTracking) {
     Planes pic;
     CMFaceTracker t(kW, kH, 47, 0.0f);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -17,11 +17,18 @@
 namespace faceeval {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this thread: the machine may be busy with other work, and
+// wall-clock time would charge that to the detector.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+    }
+};
 
-double Micros(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
+double Micros(double from, double to) { return to - from; }
 
 Box FromRegion(const CFRegion& r) {
     return {static_cast<double>(r.position.x), static_cast<double>(r.position.y),

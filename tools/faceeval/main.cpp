@@ -22,12 +22,13 @@ struct Options {
     double stillScale = 1.4;
     bool withOpenCv = true;
     bool sequencesOnly = false;
+    bool quick = false;  // no raw (unmerged) runs
 };
 
 void Header(const char* title) {
     std::printf("\n%s\n", title);
     std::printf("%-34s %7s %8s %9s %8s %8s %9s %11s\n", "detector", "frames", "correct",
-                "reported", "false/fr", "record", "centre px", "us/frame");
+                "reported", "false/fr", "record", "centre px", "cpu us/fr");
 }
 
 void Row(const std::string& label, const Figures& f) {
@@ -62,6 +63,7 @@ void Sequence(const PictureSet& set, const Options& o) {
     Row("finder as in the program", Score(set, RunFinder(set, o.model, program), false));
     OpenCvRow("OpenCV 47-73, minNeighbors=3", set, o, 47, 73, 3);
     Row("face step (finder + tracker)", Score(set, RunFaceStep(set, o.model), true));
+    if (o.quick) return;
     // Faithfulness of the converted cascade: every second position, the same
     // three sizes, no merging, against OpenCV without neighbour grouping.
     FinderSettings raw;
@@ -93,6 +95,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--still-scale" && more) o.stillScale = std::stod(argv[++k]);
         else if (a == "--no-opencv") o.withOpenCv = false;
         else if (a == "--sequences-only") o.sequencesOnly = true;
+        else if (a == "--quick") o.quick = true;
         else return false;
     }
     return true;
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: faceeval [--data TESTDATA] [--model DATAFOLDER] [--python PATH]\n"
                      "                [--cascade XML] [--still-scale F] [--no-opencv]"
-                     " [--sequences-only]\n");
+                     " [--sequences-only] [--quick]\n");
         return 2;
     }
     if (o.withOpenCv && !(QFileInfo::exists(QString::fromStdString(o.opencv.python)) &&

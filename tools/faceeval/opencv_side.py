@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """OpenCV's detectMultiScale over a list of grey pictures, for faceeval's
 side-by-side figures. Reads one PGM path per line from the list file and
-prints, per picture: its index, microseconds spent in detectMultiScale, the
+prints, per picture: its index, microseconds of CPU time spent in
+detectMultiScale (one thread), the
 number of boxes, then x y w h of each box."""
 import argparse
 import sys
@@ -31,11 +32,11 @@ def main():
         if img is None:
             print("cannot read " + path, file=sys.stderr)
             return 1
-        start = time.perf_counter()
+        start = time.thread_time()
         boxes = cascade.detectMultiScale(
             img, scaleFactor=args.scale, minNeighbors=args.neighbors,
             minSize=(args.min_size, args.min_size), maxSize=(args.max_size, args.max_size))
-        micros = (time.perf_counter() - start) * 1e6
+        micros = (time.thread_time() - start) * 1e6
         fields = [str(index), "%.1f" % micros, str(len(boxes))]
         for (x, y, w, h) in boxes:
             fields += [str(int(x)), str(int(y)), str(int(w)), str(int(h))]
