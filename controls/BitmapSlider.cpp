@@ -174,6 +174,12 @@ void CBitmapSlider::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Down:
             next = pos_ + 1;
             break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Kept, so that Enter on the slider cannot press the window's
+            // default button.
+            e->accept();
+            return;
         default:
             QWidget::keyPressEvent(e);
             return;

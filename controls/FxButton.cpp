@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -263,6 +264,16 @@ void CFxButton::leaveEvent(QEvent* e) {
     hot_ = false;
     update();
     QAbstractButton::leaveEvent(e);
+}
+
+void CFxButton::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // The button keeps Enter, so that Enter on a focused button cannot
+        // press the window's default button (which would end the window).
+        e->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void CFxButton::mousePressEvent(QMouseEvent* e) {

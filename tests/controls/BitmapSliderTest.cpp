@@ -2,6 +2,8 @@
 // the events its parent receives.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -131,6 +133,21 @@ TEST_F(BitmapSliderTest, KeysMoveAndReportMoved) {
     }
     QTest::keyClick(slider, Qt::Key_A);
     EXPECT_TRUE(drain().empty());
+}
+
+TEST_F(BitmapSliderTest, EnterIsNotPassedToTheWindow) {
+    QDialog dialog;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    CBitmapSlider s(&dialog);
+    s.setGeometry(0, 40, 100, 8);
+    test::ShowWindow(dialog);
+    s.setFocus();
+    QTest::keyClick(&s, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&s, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(BitmapSliderTest, FilledPartEndsAtThePosition) {

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include "ControlsTestSupport.h"
 #include "controls/ControlId.h"
@@ -173,27 +175,33 @@ TEST_F(FxButtonTest, PushButtonStaysUnchecked) {
 TEST_F(FxButtonTest, EachStateShowsItsPicture) {
     CFxButton& b = make(Kind::Check);
     test::ShowWindow(window);
+    // Everything goes through the window, as the window system delivers it.
+    QWindow* w = window.windowHandle();
+    const QPoint in = b.mapTo(&window, kInside);
     EXPECT_EQ(PixelOf(b, kInside), kRed);
 
-    QTest::mouseMove(&b, kInside);
-    QEnterEvent enter{QPointF(kInside), QPointF(kInside), QPointF(b.mapToGlobal(kInside))};
-    QCoreApplication::sendEvent(&b, &enter);
+    QTest::mouseMove(w, QPoint(5, 5));
+    QTest::mouseMove(w, in);
     EXPECT_EQ(b.currentState(), State::Hot);
     EXPECT_EQ(PixelOf(b, kInside), kBlue);
+    QTest::mouseMove(w, kOutside);
+    EXPECT_EQ(b.currentState(), State::Normal);
+    QTest::mouseMove(w, in);
 
-    QTest::mousePress(&b, Qt::LeftButton, {}, kInside);
+    QTest::mousePress(w, Qt::LeftButton, {}, in);
     EXPECT_EQ(b.currentState(), State::Down);
     EXPECT_EQ(PixelOf(b, kInside), kGreen);
     // Pointer out with the button held: the normal picture; back in: down.
-    QTest::mouseMove(&b, kOutside - b.pos());
+    QTest::mouseMove(w, kOutside);
     EXPECT_EQ(b.currentState(), State::Normal);
     EXPECT_EQ(PixelOf(b, kInside), kRed);
-    QTest::mouseMove(&b, kInside);
+    QTest::mouseMove(w, in);
     EXPECT_EQ(PixelOf(b, kInside), kGreen);
-    QTest::mouseRelease(&b, Qt::LeftButton, {}, kInside);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, in);
 
     // Checked shows the down picture even while hovered.
     EXPECT_TRUE(b.getCheck());
+    EXPECT_TRUE(b.isHot());
     EXPECT_EQ(PixelOf(b, kInside), kGreen);
 
     // Disabled wins over everything, with its own picture.
@@ -368,16 +376,30 @@ TEST_F(FxButtonTest, SpaceKey) {
     }
 }
 
-TEST_F(FxButtonTest, EscapeStillReachesTheDialog) {
-    QDialog dialog;
-    dialog.resize(200, 100);
-    CFxButton b(Kind::Push, &dialog);
-    b.setGeometry(QRect(QPoint(20, 20), kButtonSize));
-    test::ShowWindow(dialog);
-    b.setFocus();
-    QTest::keyClick(&b, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+TEST_F(FxButtonTest, EnterStaysEscapeReachesTheDialog) {
+    struct Case {
+        Qt::Key key;
+        bool dialogEnds;
+    };
+    const Case cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QDialog dialog;
+        dialog.resize(200, 100);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setGeometry(100, 60, 60, 24);
+        ok->setDefault(true);
+        CFxButton b(Kind::Push, &dialog);
+        b.setGeometry(QRect(QPoint(20, 20), kButtonSize));
+        int clicks = 0;
+        QObject::connect(&b, &QAbstractButton::clicked, [&] { ++clicks; });
+        test::ShowWindow(dialog);
+        b.setFocus();
+        QTest::keyClick(&b, c.key);
+        EXPECT_EQ(!dialog.isVisible(), c.dialogEnds);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);  // never accepted by Enter
+        EXPECT_EQ(clicks, 0);
+    }
 }
 
 TEST_F(FxButtonTest, LosingFocusEndsThePress) {
