@@ -139,6 +139,7 @@ TEST_F(BitmapSliderTest, EnterIsNotPassedToTheWindow) {
     QDialog dialog;
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     CBitmapSlider s(&dialog);
     s.setGeometry(0, 40, 100, 8);
     test::ShowWindow(dialog);

@@ -389,6 +389,7 @@ TEST_F(FxButtonTest, EnterStaysEscapeReachesTheDialog) {
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
         ok->setGeometry(100, 60, 60, 24);
         ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
         CFxButton b(Kind::Push, &dialog);
         b.setGeometry(QRect(QPoint(20, 20), kButtonSize));
         int clicks = 0;
