@@ -90,8 +90,8 @@ int Bind(const Entry& entry, Category category, CaptureSource* out) {
     switch (entry.kind) {
         case DeviceKind::System:
             source.device = capture::DeviceRef::ref(entry.device.get());
-            source.element = capture::ElementRef::adopt(
-                gst_device_create_element(entry.device.get(), nullptr));
+            source.element =
+                capture::ElementRef::adopt(gst_device_create_element(entry.device.get(), nullptr));
             break;
         case DeviceKind::File:
             source.synthetic = category == Category::VideoInput

@@ -27,12 +27,12 @@ using capture::PadRef;
 namespace {
 
 struct State {
-    ElementRef graph;                 // the pipeline ("graph manager")
-    CaptureSource camera;             // the camera's source element and its feeder
-    ElementRef videoCapture;          // "Video Capture": the camera plus its format
-    ElementRef smartTee;              // "Smart Tee"
-    GstElement* grabber = nullptr;    // "Sample Grabber", owned by FrameGrabber
-    ElementRef effectFilter;          // recording slots
+    ElementRef graph;               // the pipeline ("graph manager")
+    CaptureSource camera;           // the camera's source element and its feeder
+    ElementRef videoCapture;        // "Video Capture": the camera plus its format
+    ElementRef smartTee;            // "Smart Tee"
+    GstElement* grabber = nullptr;  // "Sample Grabber", owned by FrameGrabber
+    ElementRef effectFilter;        // recording slots
     ElementRef fileWriter;
     CaptureSource audioSource;
     ElementRef audioCompressor;
@@ -271,18 +271,27 @@ GstElement* GetSmartTee() { return S().smartTee.get(); }
 void SetRecordingSlot(RecordingSlot slot, capture::ElementRef element) {
     State& s = S();
     switch (slot) {
-        case RecordingSlot::EffectFilter: s.effectFilter = std::move(element); break;
-        case RecordingSlot::FileWriter: s.fileWriter = std::move(element); break;
-        case RecordingSlot::AudioCompressor: s.audioCompressor = std::move(element); break;
+        case RecordingSlot::EffectFilter:
+            s.effectFilter = std::move(element);
+            break;
+        case RecordingSlot::FileWriter:
+            s.fileWriter = std::move(element);
+            break;
+        case RecordingSlot::AudioCompressor:
+            s.audioCompressor = std::move(element);
+            break;
     }
 }
 
 GstElement* GetRecordingSlot(RecordingSlot slot) {
     State& s = S();
     switch (slot) {
-        case RecordingSlot::EffectFilter: return s.effectFilter.get();
-        case RecordingSlot::FileWriter: return s.fileWriter.get();
-        case RecordingSlot::AudioCompressor: return s.audioCompressor.get();
+        case RecordingSlot::EffectFilter:
+            return s.effectFilter.get();
+        case RecordingSlot::FileWriter:
+            return s.fileWriter.get();
+        case RecordingSlot::AudioCompressor:
+            return s.audioCompressor.get();
     }
     return nullptr;
 }

@@ -21,9 +21,9 @@ struct CaptureSource {
     ElementRef element;                          // the source element (not yet in a graph)
     std::unique_ptr<SyntheticCamera> synthetic;  // the feeder of File and Demo devices
     DeviceKind kind = DeviceKind::System;
-    std::string name;                            // friendly name
-    std::string path;                            // device node or clip path, may be empty
-    GstRef<GstDevice> device;                    // System devices only
+    std::string name;          // friendly name
+    std::string path;          // device node or clip path, may be empty
+    GstRef<GstDevice> device;  // System devices only
 
     explicit operator bool() const { return static_cast<bool>(element); }
     // Releases in the order that is safe for a running feeder: the element

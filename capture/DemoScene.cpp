@@ -50,9 +50,10 @@ DemoView DemoViewAt(double seconds, int portraitWidth, int portraitHeight) {
         return std::clamp(c, half, size - half);
     };
     v.centerX = keepInside(kFaceCenterX + 22.0 * Wave(seconds, 11.0), halfW, portraitWidth);
-    // Look at the upper part of the picture, where the face is, as a webcam
-    // on a desk would.
-    v.centerY = keepInside(halfH + 6.0 + 8.0 * Wave(seconds, 13.0), halfH, portraitHeight);
+    // Look at the top of the picture, where the face is, as a webcam on a
+    // desk would; only a little up and down, the face finder prefers the
+    // face in the upper middle of the frame.
+    v.centerY = keepInside(halfH + 2.0 + 3.0 * Wave(seconds, 13.0), halfH, portraitHeight);
     v.light = 1.0 + 0.12 * Wave(seconds, 7.0);
     return v;
 }

@@ -25,8 +25,7 @@ std::string_view Trim(std::string_view s) {
 
 bool IsFilteredVideoName(std::string_view name) {
     const std::string lower = Lower(name);
-    return lower.find("virtual") != std::string::npos ||
-           lower.find("filter") != std::string::npos;
+    return lower.find("virtual") != std::string::npos || lower.find("filter") != std::string::npos;
 }
 
 int FindVideoPosition(const std::vector<DeviceRecord>& records, int number,

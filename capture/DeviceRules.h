@@ -11,8 +11,8 @@ namespace mirla::capture {
 
 // One enumerated device as the rules see it.
 struct DeviceRecord {
-    std::string name;       // friendly name as read
-    bool readable = true;   // false: its properties (and so its name) could not be read
+    std::string name;      // friendly name as read
+    bool readable = true;  // false: its properties (and so its name) could not be read
 };
 
 // A video device whose lower-case name contains "virtual" or "filter" is not

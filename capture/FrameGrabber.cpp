@@ -68,7 +68,8 @@ int CreateFrameGrabber(GstElement* graph) {
                                nullptr)) {
         return capture::kErrFail;
     }
-    capture::PadRef target = capture::PadRef::adopt(gst_element_get_static_pad(queue.get(), "sink"));
+    capture::PadRef target =
+        capture::PadRef::adopt(gst_element_get_static_pad(queue.get(), "sink"));
     GstPad* ghost = gst_ghost_pad_new("sink", target.get());
     if (!ghost || !gst_element_add_pad(bin.get(), ghost)) return capture::kErrFail;
     if (!gst_bin_add(GST_BIN(graph), bin.get())) return capture::kErrFail;
@@ -81,8 +82,8 @@ int CreateFrameGrabber(GstElement* graph) {
 int ConfigureFrameGrabber() {
     State& s = S();
     if (!s.format) return capture::kErrPointer;
-    capture::CapsPtr caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR",
-                                              nullptr));
+    capture::CapsPtr caps(
+        gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", nullptr));
     g_object_set(s.format.get(), "caps", caps.get(), nullptr);
     return capture::kOk;
 }
@@ -90,9 +91,11 @@ int ConfigureFrameGrabber() {
 int ReadGrabbedFormat() {
     State& s = S();
     if (!s.grabber) return capture::kErrPointer;
-    capture::PadRef pad = capture::PadRef::adopt(gst_element_get_static_pad(s.grabber.get(), "sink"));
+    capture::PadRef pad =
+        capture::PadRef::adopt(gst_element_get_static_pad(s.grabber.get(), "sink"));
     if (!pad || !gst_pad_is_linked(pad.get())) return capture::kErrNotFound;
-    capture::PadRef sinkPad = capture::PadRef::adopt(gst_element_get_static_pad(s.sink.get(), "sink"));
+    capture::PadRef sinkPad =
+        capture::PadRef::adopt(gst_element_get_static_pad(s.sink.get(), "sink"));
     capture::CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (caps) StoreFormat(caps.get());
     return capture::kOk;
@@ -117,9 +120,8 @@ const std::uint8_t* GetNewestFrame() {
         ++s.allocations;
     }
     if (gst_buffer_extract(buffer, 0, s.buffer.get(), size) != size) return nullptr;
-    s.newestTime = GST_BUFFER_PTS_IS_VALID(buffer)
-                       ? static_cast<std::int64_t>(GST_BUFFER_PTS(buffer))
-                       : -1;
+    s.newestTime =
+        GST_BUFFER_PTS_IS_VALID(buffer) ? static_cast<std::int64_t>(GST_BUFFER_PTS(buffer)) : -1;
     return s.buffer.get();
 }
 

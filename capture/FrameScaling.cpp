@@ -49,8 +49,7 @@ bool ConvertGrabbedFrame(const std::uint8_t* newestFrame, std::uint8_t* frameBuf
     if (GetGrabbedBytesPerPixel() != 3) return false;
     // A frame shorter than its format says (a renegotiation mid-copy) must
     // not be read past its end.
-    const std::size_t needed =
-        static_cast<std::size_t>(GetGrabbedWidth()) * GetGrabbedHeight() * 3;
+    const std::size_t needed = static_cast<std::size_t>(GetGrabbedWidth()) * GetGrabbedHeight() * 3;
     if (GetFrameBufferSize() < needed) return false;
     return ConvertFrame(newestFrame, GetGrabbedWidth(), GetGrabbedHeight(), frameBuffer);
 }

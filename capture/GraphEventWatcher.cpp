@@ -64,10 +64,9 @@ bool GraphEventWatcher::Matches(GstDevice* device) const {
 
 void GraphEventWatcher::HandleError(GstMessage* msg) {
     GstObject* src = GST_MESSAGE_SRC(msg);
-    const bool fromCamera =
-        camera_.sourceBin && src &&
-        (src == GST_OBJECT(camera_.sourceBin.get()) ||
-         gst_object_has_as_ancestor(src, GST_OBJECT(camera_.sourceBin.get())));
+    const bool fromCamera = camera_.sourceBin && src &&
+                            (src == GST_OBJECT(camera_.sourceBin.get()) ||
+                             gst_object_has_as_ancestor(src, GST_OBJECT(camera_.sourceBin.get())));
     if (fromCamera) {
         // A camera that fails while streaming has, for the user, gone away.
         SetPresent(false);
@@ -106,8 +105,8 @@ void GraphEventWatcher::Run() {
         // notice an unplugged camera well within a second. A flushing bus
         // (pipeline in NULL) returns at once, so keep the pace by hand too.
         const Clock::time_point started = Clock::now();
-        MessagePtr msg{gst_bus_timed_pop_filtered(pipelineBus_.get(), 100 * GST_MSECOND,
-                                                  GST_MESSAGE_ERROR)};
+        MessagePtr msg{
+            gst_bus_timed_pop_filtered(pipelineBus_.get(), 100 * GST_MSECOND, GST_MESSAGE_ERROR)};
         if (!msg) std::this_thread::sleep_until(started + kPace);
         while (msg) {
             HandleError(msg.get());

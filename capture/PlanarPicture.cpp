@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/FrameSizes.h"
-
 #include "capture/CImgInclude.h"
+#include "core/FrameSizes.h"
 
 namespace mirla::capture {
 
@@ -33,7 +32,9 @@ int PlanarPicture::planes() const { return impl_->img.spectrum(); }
 bool PlanarPicture::empty() const { return impl_->img.is_empty(); }
 std::uint8_t* PlanarPicture::data() { return impl_->img.data(); }
 const std::uint8_t* PlanarPicture::data() const { return impl_->img.data(); }
-std::uint8_t* PlanarPicture::plane(int c) { return impl_->img.data(0, 0, 0, static_cast<unsigned>(c)); }
+std::uint8_t* PlanarPicture::plane(int c) {
+    return impl_->img.data(0, 0, 0, static_cast<unsigned>(c));
+}
 const std::uint8_t* PlanarPicture::plane(int c) const {
     return impl_->img.data(0, 0, 0, static_cast<unsigned>(c));
 }

@@ -38,10 +38,10 @@ const std::map<std::string, std::string>& Packages() {
 
 std::vector<MissingElement> MissingCaptureElements(const std::vector<std::string>& extra) {
     EnsureGstInit();
-    std::vector<std::string> wanted = {"tee",        "queue",        "capsfilter", "fakesink",
-                                       "filesrc",    "appsrc",       "appsink",    "videoconvert",
-                                       "decodebin",  "audioconvert", "audioresample",
-                                       "videoflip",  "jpegdec",      "v4l2src"};
+    std::vector<std::string> wanted = {"tee",       "queue",        "capsfilter",    "fakesink",
+                                       "filesrc",   "appsrc",       "appsink",       "videoconvert",
+                                       "decodebin", "audioconvert", "audioresample", "videoflip",
+                                       "jpegdec",   "v4l2src"};
     wanted.insert(wanted.end(), extra.begin(), extra.end());
     std::vector<MissingElement> missing;
     for (const std::string& name : wanted) {

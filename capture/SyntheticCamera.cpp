@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -60,7 +59,8 @@ public:
         const int w = image.width();
         const int h = image.height();
         portrait_.assign(static_cast<std::size_t>(w) * h * 3, 0);
-        std::uint8_t* planes[3] = {portrait_.data(), portrait_.data() + static_cast<std::size_t>(w) * h,
+        std::uint8_t* planes[3] = {portrait_.data(),
+                                   portrait_.data() + static_cast<std::size_t>(w) * h,
                                    portrait_.data() + static_cast<std::size_t>(w) * h * 2};
         for (int y = 0; y < h; ++y) {
             const uchar* row = image.constScanLine(y);
@@ -73,8 +73,8 @@ public:
     CapsPtr caps() const override {
         return CapsPtr(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGR", "width",
                                            G_TYPE_INT, kDemoWidth, "height", G_TYPE_INT,
-                                           kDemoHeight, "framerate", GST_TYPE_FRACTION, kDemoFps,
-                                           1, nullptr));
+                                           kDemoHeight, "framerate", GST_TYPE_FRACTION, kDemoFps, 1,
+                                           nullptr));
     }
     BufferPtr next(GstClockTime* due) override {
         constexpr gsize kBytes = static_cast<gsize>(kDemoWidth) * kDemoHeight * 3;
@@ -117,7 +117,8 @@ public:
         if (!pipeline || error) return nullptr;
         auto gen = std::unique_ptr<ClipGenerator>(new ClipGenerator);
         gen->pipeline_ = std::move(pipeline);
-        ElementRef file = ElementRef::adopt(gst_bin_get_by_name(GST_BIN(gen->pipeline_.get()), "file"));
+        ElementRef file =
+            ElementRef::adopt(gst_bin_get_by_name(GST_BIN(gen->pipeline_.get()), "file"));
         gen->sink_ = ElementRef::adopt(gst_bin_get_by_name(GST_BIN(gen->pipeline_.get()), "out"));
         if (!file || !gen->sink_) return nullptr;
         g_object_set(file.get(), "location", path.c_str(), nullptr);
@@ -166,10 +167,9 @@ private:
         // keep rising from loop to loop.
         loopOffset_ += last_ > 0 ? last_ : kDemoFrameTime;
         last_ = 0;
-        gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME,
-                                static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH |
-                                                          GST_SEEK_FLAG_KEY_UNIT),
-                                0);
+        gst_element_seek_simple(
+            pipeline_.get(), GST_FORMAT_TIME,
+            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
     }
 
     ElementRef pipeline_;
@@ -212,16 +212,14 @@ std::unique_ptr<SyntheticCamera> SyntheticCamera::CreateDemo(const std::string& 
 std::unique_ptr<SyntheticCamera> SyntheticCamera::CreateFileVideo(const std::string& path) {
     auto generator = ClipGenerator::Open(path, false);
     if (!generator) return nullptr;
-    auto camera =
-        std::unique_ptr<SyntheticCamera>(new SyntheticCamera(std::move(generator), path));
+    auto camera = std::unique_ptr<SyntheticCamera>(new SyntheticCamera(std::move(generator), path));
     return camera->appsrc_ ? std::move(camera) : nullptr;
 }
 
 std::unique_ptr<SyntheticCamera> SyntheticCamera::CreateFileAudio(const std::string& path) {
     auto generator = ClipGenerator::Open(path, true);
     if (!generator) return nullptr;
-    auto camera =
-        std::unique_ptr<SyntheticCamera>(new SyntheticCamera(std::move(generator), path));
+    auto camera = std::unique_ptr<SyntheticCamera>(new SyntheticCamera(std::move(generator), path));
     return camera->appsrc_ ? std::move(camera) : nullptr;
 }
 
@@ -267,7 +265,8 @@ void SyntheticCamera::run() {
             start = Clock::now() - std::chrono::nanoseconds(due);
             realign = false;
         }
-        if (wake_.wait_until(lock, start + std::chrono::nanoseconds(due), [this] { return stop_; })) {
+        if (wake_.wait_until(lock, start + std::chrono::nanoseconds(due),
+                             [this] { return stop_; })) {
             break;
         }
         // Let the source stamp the frame with the pipeline's clock on

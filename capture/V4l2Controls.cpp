@@ -45,8 +45,8 @@ std::vector<CameraControl> V4l2Controls::list() const {
     while (Ioctl(fd_, VIDIOC_QUERYCTRL, &query) == 0) {
         const std::uint32_t id = query.id;
         query.id |= V4L2_CTRL_FLAG_NEXT_CTRL;
-        if (query.flags & (V4L2_CTRL_FLAG_DISABLED | V4L2_CTRL_FLAG_READ_ONLY |
-                           V4L2_CTRL_FLAG_INACTIVE)) {
+        if (query.flags &
+            (V4L2_CTRL_FLAG_DISABLED | V4L2_CTRL_FLAG_READ_ONLY | V4L2_CTRL_FLAG_INACTIVE)) {
             continue;
         }
         CameraControl c;

@@ -27,7 +27,8 @@ bool WriteTone(const std::string& path) {
     gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
     BusRef bus = BusRef::adopt(gst_element_get_bus(pipeline.get()));
     MessagePtr msg(gst_bus_timed_pop_filtered(
-        bus.get(), 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+        bus.get(), 10 * GST_SECOND,
+        static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     return msg && GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_EOS;
 }
@@ -106,7 +107,8 @@ TEST(PluginCheck, NamesWhatIsMissingAndItsPackage) {
     EXPECT_EQ(missing[0].element, "mirla_no_such_element");
     const std::string text =
         DescribeMissingElements({{"videoflip", "gstreamer1.0-plugins-good"}, {"odd", ""}});
-    EXPECT_NE(text.find("videoflip (package gstreamer1.0-plugins-good)"), std::string::npos) << text;
+    EXPECT_NE(text.find("videoflip (package gstreamer1.0-plugins-good)"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("odd"), std::string::npos) << text;
     EXPECT_EQ(DescribeMissingElements({}), "");
 }

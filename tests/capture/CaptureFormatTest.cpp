@@ -20,7 +20,8 @@ TEST(CaptureFormat, ChoiceTable) {
     EnsureGstInit();
     const Case cases[] = {
         // Fixed list with 320 x 240 in it.
-        {"video/x-raw,format=YUY2,width=640,height=480; video/x-raw,format=YUY2,width=320,height=240",
+        {"video/x-raw,format=YUY2,width=640,height=480; "
+         "video/x-raw,format=YUY2,width=320,height=240",
          kOk, "video/x-raw,format=YUY2,width=320,height=240", ""},
         // A size range that includes it.
         {"video/x-raw,format=I420,width=[160,1280],height=[120,960]", kOk,

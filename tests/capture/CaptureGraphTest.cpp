@@ -115,7 +115,9 @@ TEST_F(CaptureGraphTest, DemoCameraGivesAMovingLivePicture) {
     const std::int64_t firstTime = fg::GetNewestFrameTime();
     // Poll like the tick for a while: new frames keep coming, the buffer is
     // allocated once.
-    ASSERT_TRUE(WaitUntil([&] { return fg::GetNewestFrame() && fg::GetNewestFrameTime() > firstTime + 300'000'000; }, 3s));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return fg::GetNewestFrame() && fg::GetNewestFrameTime() > firstTime + 300'000'000; },
+        3s));
     ASSERT_TRUE(fg::ConvertGrabbedFrame(fg::GetNewestFrame(), later.data()));
     EXPECT_NE(first, later) << "the demo scene should move";
     EXPECT_EQ(fg::GetFrameBufferAllocations(), 1);

@@ -46,7 +46,8 @@ bool WriteClip(const std::string& path, int width, int height, int frames, std::
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(
-        "appsrc name=in format=time ! videoconvert ! jpegenc quality=95 ! avimux ! filesink name=out",
+        "appsrc name=in format=time ! videoconvert ! jpegenc quality=95 ! avimux ! filesink "
+        "name=out",
         &error);
     if (!pipeline) {
         if (error) g_error_free(error);
@@ -63,7 +64,8 @@ bool WriteClip(const std::string& path, int width, int height, int frames, std::
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     const int stride = (width * 3 + 3) & ~3;
     for (int f = 0; f < frames; ++f) {
-        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, static_cast<gsize>(stride) * height, nullptr);
+        GstBuffer* buffer =
+            gst_buffer_new_allocate(nullptr, static_cast<gsize>(stride) * height, nullptr);
         GstMapInfo map;
         gst_buffer_map(buffer, &map, GST_MAP_WRITE);
         for (int y = 0; y < height; ++y) {

@@ -13,8 +13,10 @@ using mirla::capture::VideoListNames;
 
 namespace {
 
-const std::vector<DeviceRecord> kTypical = {
-    {"USB Camera", true}, {"Desk Virtual Camera", true}, {"Video Filter X", true}, {"HD Webcam", true}};
+const std::vector<DeviceRecord> kTypical = {{"USB Camera", true},
+                                            {"Desk Virtual Camera", true},
+                                            {"Video Filter X", true},
+                                            {"HD Webcam", true}};
 
 TEST(DeviceRules, VirtualCamerasAndFiltersAreNeitherListedNorCounted) {
     EXPECT_EQ(VideoListNames(kTypical), (std::vector<std::string>{"USB Camera", "HD Webcam"}));
@@ -30,9 +32,9 @@ TEST(DeviceRules, NameFilterIgnoresLetterCase) {
         const char* name;
         bool filtered;
     };
-    for (const Case& c : {Case{"VIRTUAL cam", true}, Case{"My ViRtUaL", true},
-                          Case{"FILTER", true}, Case{"Logitech Filterless", true},
-                          Case{"Virtua Camera", false}, Case{"Integrated Webcam", false}}) {
+    for (const Case& c : {Case{"VIRTUAL cam", true}, Case{"My ViRtUaL", true}, Case{"FILTER", true},
+                          Case{"Logitech Filterless", true}, Case{"Virtua Camera", false},
+                          Case{"Integrated Webcam", false}}) {
         EXPECT_EQ(mirla::capture::IsFilteredVideoName(c.name), c.filtered) << c.name;
     }
 }

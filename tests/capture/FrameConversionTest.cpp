@@ -33,7 +33,8 @@ std::vector<std::uint8_t> Reference(const std::vector<std::uint8_t>& src, int f)
                 for (int dy = 0; dy < f; ++dy) {
                     const int storedRow = (239 - y) * f + dy;
                     for (int dx = 0; dx < f; ++dx) {
-                        sum += src[(static_cast<std::size_t>(storedRow) * srcW + x * f + dx) * 3 + k];
+                        sum +=
+                            src[(static_cast<std::size_t>(storedRow) * srcW + x * f + dx) * 3 + k];
                     }
                 }
                 out[(static_cast<std::size_t>(y) * 320 + x) * 4 + k] =

@@ -1,8 +1,7 @@
 // The grabber on its own: frames pushed by the test through an appsrc, so
 // the format can change between polls as a renegotiating camera's would.
-#include <gtest/gtest.h>
-
 #include <gst/app/gstappsrc.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -45,13 +44,16 @@ protected:
         GstBuffer* buffer = gst_buffer_new_allocate(nullptr, stride * h, nullptr);
         GstMapInfo map;
         gst_buffer_map(buffer, &map, GST_MAP_WRITE);
-        for (int y = 0; y < h; ++y) std::memset(map.data + y * stride, y < h / 2 ? top : bottom, stride);
+        for (int y = 0; y < h; ++y)
+            std::memset(map.data + y * stride, y < h / 2 ? top : bottom, stride);
         gst_buffer_unmap(buffer, &map);
         const std::int64_t before = fg::GetNewestFrameTime();
         ASSERT_EQ(gst_app_src_push_buffer(GST_APP_SRC(src_.get()), buffer), GST_FLOW_OK);
         ASSERT_TRUE(capture_test::WaitUntil(
-            [&] { return fg::GetNewestFrame() && fg::GetNewestFrameTime() != before &&
-                         fg::GetGrabbedWidth() == w; },
+            [&] {
+                return fg::GetNewestFrame() && fg::GetNewestFrameTime() != before &&
+                       fg::GetGrabbedWidth() == w;
+            },
             3s));
     }
     ElementRef graph_;

@@ -19,12 +19,14 @@ namespace {
 
 TEST(PlanarPicture, PlanarCopyPutsByteKIntoPlaneK) {
     std::vector<std::uint8_t> frame(mirla::kFrameBytes);
-    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i * 7 + i / 4);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<std::uint8_t>(i * 7 + i / 4);
     PlanarPicture planar(320, 240, 3);
     CopyFrameToPlanar(frame.data(), planar);
     for (int p = 0; p < 320 * 240; ++p) {
         for (int c = 0; c < 3; ++c) {
-            ASSERT_EQ(planar.plane(c)[p], frame[static_cast<std::size_t>(p) * 4 + c]) << p << " " << c;
+            ASSERT_EQ(planar.plane(c)[p], frame[static_cast<std::size_t>(p) * 4 + c])
+                << p << " " << c;
         }
     }
 }
@@ -95,13 +97,15 @@ TEST_F(StillPictureFile, OtherSizesAndGreyFilesBecomeA320x240ColourPicture) {
         const char* name;
         std::array<int, 3> colour;
     };
-    for (const Case& c : {Case{small, "small.png", {10, 20, 30}}, Case{grey, "grey.png", {77, 77, 77}}}) {
+    for (const Case& c :
+         {Case{small, "small.png", {10, 20, 30}}, Case{grey, "grey.png", {77, 77, 77}}}) {
         PlanarPicture still;
         ASSERT_TRUE(LoadStillPicture(Write(c.img, c.name).toStdString(), still)) << c.name;
         ASSERT_EQ(still.width(), 320) << c.name;
         ASSERT_EQ(still.height(), 240) << c.name;
         ASSERT_EQ(still.planes(), 3) << c.name;
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(still.plane(k)[320 * 120 + 160], c.colour[k]) << c.name;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(still.plane(k)[320 * 120 + 160], c.colour[k]) << c.name;
     }
 }
 

@@ -38,12 +38,11 @@ TEST(PropertiesDialog, ControlsBecomeWidgetsAndChangesAreApplied) {
     flicker.menu = {{0, "Disabled"}, {1, "50 Hz"}, {2, "60 Hz"}};
 
     std::map<std::uint32_t, std::int32_t> applied;
-    CaptureDevicePropertiesDialog dialog(
-        {brightness, autoWb, flicker},
-        [&](std::uint32_t id, std::int32_t v) {
-            applied[id] = v;
-            return true;
-        });
+    CaptureDevicePropertiesDialog dialog({brightness, autoWb, flicker},
+                                         [&](std::uint32_t id, std::int32_t v) {
+                                             applied[id] = v;
+                                             return true;
+                                         });
 
     auto* slider = dialog.findChild<QSlider*>("Brightness");
     ASSERT_NE(slider, nullptr);

@@ -56,7 +56,8 @@ GstPadProbeReturn OnBuffer(GstPad*, GstPadProbeInfo* info, gpointer data) {
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    const std::size_t i = std::min(
+        v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
     return v[i];
 }
 
@@ -76,13 +77,20 @@ int main(int argc, char** argv) {
     std::string savePath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--device" && i + 1 < argc) device = std::atoi(argv[++i]);
-        else if (a == "--tick" && i + 1 < argc) tickMs = std::atoi(argv[++i]);
-        else if (a == "--face") face = true;
-        else if (a == "--save" && i + 1 < argc) savePath = argv[++i];
+        if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--device" && i + 1 < argc)
+            device = std::atoi(argv[++i]);
+        else if (a == "--tick" && i + 1 < argc)
+            tickMs = std::atoi(argv[++i]);
+        else if (a == "--face")
+            face = true;
+        else if (a == "--save" && i + 1 < argc)
+            savePath = argv[++i];
         else {
-            std::fprintf(stderr, "usage: mirla_capturebench [--seconds S] [--device N] [--tick MS] [--face] [--save FILE.png]\n");
+            std::fprintf(stderr,
+                         "usage: mirla_capturebench [--seconds S] [--device N] [--tick MS] "
+                         "[--face] [--save FILE.png]\n");
             return 2;
         }
     }
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
-    std::vector<double> latencies, tickCosts, faceCosts;
+    std::vector<double> latencies, scheduledLatencies, lateness, tickCosts, faceCosts;
     long ticks = 0, ticksWithFrame = 0, faceTicks = 0, faceFoundTicks = 0, converted = 0;
     double firstFace = -1;
     std::int64_t lastSeen = -1;
@@ -131,8 +139,10 @@ int main(int argc, char** argv) {
     Clock::time_point next = start + period;
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
         std::this_thread::sleep_until(next);
+        const Clock::time_point scheduled = next;
         next += period;
         const Clock::time_point tick = Clock::now();
+        lateness.push_back(std::chrono::duration<double, std::milli>(tick - scheduled).count());
         ++ticks;
         const std::uint8_t* frame = fg::GetNewestFrame();
         if (frame && cg::GetCaptureGraphState() == cg::kStateRunning) {
@@ -145,7 +155,13 @@ int main(int argc, char** argv) {
                 std::lock_guard lock(arrivals.mutex);
                 const auto it = arrivals.byPts.find(pts);
                 if (it != arrivals.byPts.end()) {
-                    latencies.push_back(std::chrono::duration<double, std::milli>(tick - it->second).count());
+                    latencies.push_back(
+                        std::chrono::duration<double, std::milli>(tick - it->second).count());
+                    // The same, had the tick woken exactly on time (a frame
+                    // that arrived during a late wake-up counts as 0).
+                    scheduledLatencies.push_back(std::max(
+                        0.0,
+                        std::chrono::duration<double, std::milli>(scheduled - it->second).count()));
                 }
             }
         }
@@ -155,11 +171,13 @@ int main(int argc, char** argv) {
             const Clock::time_point f0 = Clock::now();
             mirla::capture::CopyFrameToPlanar(frameBuffer.data(), planar);
             faceStep.TrackFace(planar.data(), 320, 240);
-            faceCosts.push_back(std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
+            faceCosts.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
             ++faceTicks;
             if (faceStep.faceFound()) {
                 ++faceFoundTicks;
-                if (firstFace < 0) firstFace = std::chrono::duration<double>(Clock::now() - start).count();
+                if (firstFace < 0)
+                    firstFace = std::chrono::duration<double>(Clock::now() - start).count();
             }
         }
 #endif
@@ -169,27 +187,49 @@ int main(int argc, char** argv) {
         std::lock_guard lock(arrivals.mutex);
         arrived = arrivals.count;
     }
-    const long within = static_cast<long>(std::count_if(latencies.begin(), latencies.end(),
-                                                        [&](double ms) { return ms <= tickMs; }));
+    const long within = static_cast<long>(
+        std::count_if(latencies.begin(), latencies.end(), [&](double ms) { return ms <= tickMs; }));
     std::printf("ran %.1f s, tick period %d ms: %ld ticks, %ld with a frame, %ld converted\n",
                 seconds, tickMs, ticks, ticksWithFrame, converted);
-    std::printf("frames at the grabber: %ld; shown by a tick: %ld; never shown (a newer one came first): %ld\n",
-                arrived, shown, std::max(0L, arrived - shown));
-    std::printf("grab-to-tick latency ms: mean %.2f  p50 %.2f  p95 %.2f  max %.2f  (%ld of %zu within one tick period)\n",
-                Mean(latencies), Percentile(latencies, 0.5), Percentile(latencies, 0.95),
-                latencies.empty() ? 0.0 : *std::max_element(latencies.begin(), latencies.end()),
-                within, latencies.size());
+    std::printf(
+        "frames at the grabber: %ld; shown by a tick: %ld; never shown (a newer one came first): "
+        "%ld\n",
+        arrived, shown, std::max(0L, arrived - shown));
+    std::printf(
+        "grab-to-tick latency ms: mean %.2f  p50 %.2f  p95 %.2f  max %.2f  (%ld of %zu within one "
+        "tick period)\n",
+        Mean(latencies), Percentile(latencies, 0.5), Percentile(latencies, 0.95),
+        latencies.empty() ? 0.0 : *std::max_element(latencies.begin(), latencies.end()), within,
+        latencies.size());
+    const long withinScheduled =
+        static_cast<long>(std::count_if(scheduledLatencies.begin(), scheduledLatencies.end(),
+                                        [&](double ms) { return ms <= tickMs; }));
+    std::printf(
+        "  measured to the scheduled tick time: mean %.2f  max %.2f  (%ld of %zu within one tick "
+        "period)\n",
+        Mean(scheduledLatencies),
+        scheduledLatencies.empty()
+            ? 0.0
+            : *std::max_element(scheduledLatencies.begin(), scheduledLatencies.end()),
+        withinScheduled, scheduledLatencies.size());
+    std::printf("tick wake-up lateness ms: mean %.2f  p95 %.2f  max %.2f\n", Mean(lateness),
+                Percentile(lateness, 0.95),
+                lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
     std::printf("GetNewestFrame + ConvertGrabbedFrame ms per tick: mean %.3f  p95 %.3f\n",
                 Mean(tickCosts), Percentile(tickCosts, 0.95));
     if (face) {
-        std::printf("face step: first face after %.2f s; face found in %ld of %ld ticks (%.1f %%); %.2f ms per tick (p95 %.2f)\n",
-                    firstFace, faceFoundTicks, faceTicks,
-                    faceTicks ? 100.0 * static_cast<double>(faceFoundTicks) / static_cast<double>(faceTicks) : 0.0,
-                    Mean(faceCosts), Percentile(faceCosts, 0.95));
+        std::printf(
+            "face step: first face after %.2f s; face found in %ld of %ld ticks (%.1f %%); %.2f ms "
+            "per tick (p95 %.2f)\n",
+            firstFace, faceFoundTicks, faceTicks,
+            faceTicks ? 100.0 * static_cast<double>(faceFoundTicks) / static_cast<double>(faceTicks)
+                      : 0.0,
+            Mean(faceCosts), Percentile(faceCosts, 0.95));
     }
     if (!savePath.empty()) {
         const QImage shot(frameBuffer.data(), 320, 240, 320 * 4, QImage::Format_RGB32);
-        if (!shot.save(QString::fromStdString(savePath))) std::fprintf(stderr, "cannot write %s\n", savePath.c_str());
+        if (!shot.save(QString::fromStdString(savePath)))
+            std::fprintf(stderr, "cannot write %s\n", savePath.c_str());
     }
     if (pad) gst_object_unref(pad);
     if (sink) gst_object_unref(sink);
