@@ -40,9 +40,9 @@ bool EnvFlag(const char* name) {
 }
 
 void AddFileDevices(const char* variable, std::vector<Entry>& out) {
-    const char* spec = std::getenv(variable);
-    if (!spec) return;
-    for (auto& [name, path] : capture::ParseExtraDevices(spec)) {
+    const char* text = std::getenv(variable);
+    if (!text) return;
+    for (auto& [name, path] : capture::ParseExtraDevices(text)) {
         std::error_code ec;
         // A clip that is not there is a device that is not plugged in.
         if (!std::filesystem::is_regular_file(path, ec)) continue;

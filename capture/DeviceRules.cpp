@@ -71,12 +71,12 @@ int FindByFriendlyName(const std::vector<DeviceRecord>& records, std::string_vie
     return found;
 }
 
-std::vector<std::pair<std::string, std::string>> ParseExtraDevices(std::string_view spec) {
+std::vector<std::pair<std::string, std::string>> ParseExtraDevices(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> out;
-    while (!spec.empty()) {
-        const std::size_t comma = spec.find(',');
-        const std::string_view entry = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view entry = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         const std::size_t eq = entry.find('=');
         if (eq == std::string_view::npos) continue;
         const std::string_view name = Trim(entry.substr(0, eq));

@@ -40,6 +40,6 @@ int FindByFriendlyName(const std::vector<DeviceRecord>& records, std::string_vie
 // without a name or a path are ignored. Only file paths are accepted here:
 // they are handed to a file source as a property, never parsed as pipeline
 // text.
-std::vector<std::pair<std::string, std::string>> ParseExtraDevices(std::string_view spec);
+std::vector<std::pair<std::string, std::string>> ParseExtraDevices(std::string_view text);
 
 }  // namespace mirla::capture

@@ -60,8 +60,8 @@ TEST_F(Microphones, EveryMicrophoneIsListedAndBindsByPosition) {
     const std::string b = dir_.filePath("b.wav").toStdString();
     ASSERT_TRUE(WriteTone(a));
     ASSERT_TRUE(WriteTone(b));
-    const std::string spec = "Virtual Mic=" + a + ",USB Mic=" + b;
-    setenv("MIRLA_EXTRA_MICROPHONES", spec.c_str(), 1);
+    const std::string text = "Virtual Mic=" + a + ",USB Mic=" + b;
+    setenv("MIRLA_EXTRA_MICROPHONES", text.c_str(), 1);
     EXPECT_EQ(cd::AudioDeviceNames(), (std::vector<std::string>{"Virtual Mic", "USB Mic"}));
     QComboBox combo;
     cd::FillAudioDeviceList(&combo);

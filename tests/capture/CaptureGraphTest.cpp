@@ -52,9 +52,9 @@ protected:
         return path;
     }
     void SetCameras(const std::vector<std::pair<std::string, std::string>>& cams) {
-        std::string spec;
-        for (const auto& [name, path] : cams) spec += (spec.empty() ? "" : ",") + name + "=" + path;
-        setenv("MIRLA_EXTRA_CAMERAS", spec.c_str(), 1);
+        std::string text;
+        for (const auto& [name, path] : cams) text += (text.empty() ? "" : ",") + name + "=" + path;
+        setenv("MIRLA_EXTRA_CAMERAS", text.c_str(), 1);
     }
     bool WaitForFrame() {
         return WaitUntil([] { return fg::GetNewestFrame() != nullptr; }, 5s);

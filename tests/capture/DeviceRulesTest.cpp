@@ -78,7 +78,7 @@ TEST(DeviceRules, FriendlyNameSearchIsExactAndTakesTheLastMatch) {
 TEST(DeviceRules, ExtraDeviceListParsing) {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     struct Case {
-        const char* spec;
+        const char* text;
         Pairs expected;
     };
     const Case cases[] = {
@@ -91,7 +91,7 @@ TEST(DeviceRules, ExtraDeviceListParsing) {
         {"NoPath=,=/tmp/noname.avi,plain,,Good=/tmp/g.avi", {{"Good", "/tmp/g.avi"}}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseExtraDevices(c.spec), c.expected) << c.spec;
+    for (const Case& c : cases) EXPECT_EQ(ParseExtraDevices(c.text), c.expected) << c.text;
 }
 
 }  // namespace
