@@ -1,15 +1,20 @@
 #pragma once
 // The main window: the program's only top-level window, run modally by the
 // application object. It owns every picture buffer for its whole life (other
-// parts get plain views for one call), the settings, the frame timer and the
-// tick state. Everything here runs on the main thread.
+// parts get plain views for one call), the settings, the effect catalogue,
+// the face step, the frame timer and the tick state. Everything here runs on
+// the main thread.
 //
 // The operations are defined in several files by role: MainDlg.cpp (start,
-// end, events), MainDlgTick.cpp (the frame tick and the present step),
-// MainDlgPhotos.cpp (snapshots), MainDlgControl.cpp (control socket).
+// end, events, painting), MainDlgControls.cpp (buttons, slider, effect list,
+// layout), MainDlgTick.cpp (the frame tick and the present step),
+// MainDlgCapture.cpp (live picture, camera events, settings),
+// MainDlgPhotos.cpp (snapshots), MainDlgUserEffects.cpp (adding and deleting
+// the user's own effects), MainDlgControl.cpp (control socket).
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -20,35 +25,37 @@
 #include "app/RunOptions.h"
 #include "app/Settings.h"
 #include "app/WelcomeLauncher.h"
+#include "capture/PlanarPicture.h"
 #include "core/Bitmap32.h"
 #include "core/FrameSizes.h"
+#include "effects/EffectCatalogue.h"
+#include "effects/EffectRenderer.h"
+#include "effects/EffectSelection.h"
+#include "effects/EffectSelectionView.h"
+#include "face/FaceStep.h"
+
+class QLabel;
+class QScrollBar;
 
 namespace mirla {
+class CBitmapSlider;
+class CFxButton;
+class CListCtrlHiddenSB;
 class ControlServer;
+class EffectListModel;
 class VideoArea;
-}  // namespace mirla
 
-// Custom event types are the window message numbers.
-inline constexpr int kMsgVirtualCameraControl = 0x415;
-inline constexpr int kMsgCaptureGraphEvent = 0x8001;
-
-namespace mirla {
-// The state the frame tick reads and writes (start values as at construction).
+// The state the frame tick reads and writes besides the effect selection
+// (start values as at construction).
 struct TickState {
     int tickPeriodMs = 0;
     bool tickReady = true;
     bool deviceLost = false;
-    bool outputFlag = false;       // virtual camera output switched on (0x415)
-    int appliedCategory = -1;      // 0 layers, 1 face, 2 image, 3 user-defined
-    int shownCategory = 0;
-    int selectedEffect = -1;
-    int effectLevel = 255;
+    bool outputFlag = false;  // virtual camera output switched on (0x415)
     bool faceFound = false;
-    bool faceOverlaySent = false;
     bool recordOn = false;
     bool indicatorVisible = false;
     int blinkCounter = 0;
-    int animationCounter = 0;      // 0..108 in steps of 2; picture = counter / 10
     double pulseLevel = 255.0;
     bool pulseFalling = false;
     bool snapshotRequest = false;
@@ -59,7 +66,11 @@ struct TickState {
 };
 }  // namespace mirla
 
-class CTarn_MirlaDlg : public QDialog {
+// Custom event types are the window message numbers.
+inline constexpr int kMsgVirtualCameraControl = 0x415;
+inline constexpr int kMsgCaptureGraphEvent = 0x8001;
+
+class CTarn_MirlaDlg : public QDialog, private mirla::EffectSelectionView {
     Q_OBJECT
 public:
     // folders: where the program, the user's data and the raw frame file are
@@ -69,21 +80,42 @@ public:
     ~CTarn_MirlaDlg() override;
 
     // The dialog initialisation, run once before the modal loop starts.
-    void OnInitDialog();
-    // The end sequence: timer, capture graph, standby frame, buffers.
+    // pauseMs is the pause that keeps the welcome animation up.
+    void OnInitDialog(int pauseMs = 1000);
+    // The end sequence: timer, capture graph, standby frame.
     void OnDestroy();
 
     // Frame tick and the present step.
     void FrameTick();
     void PresentFrame(mirla::Bitmap32& bitmap);
 
+    // Live picture and camera events.
+    void StartLivePicture();
+    void OnCaptureGraphEvent();
+    // The settings dialog's answer (null: it did not end with OK).
+    void ApplySettings(const mirla::SettingsDialogResult* accepted);
+
     // Photos.
     void OnSnapshot();
     void OnSnapshots();
     void TakeSnapshot(const QString& folder);
 
+    // Effects.
+    void ShowCategory(int category);
+    void SelectEffect(int index);
+    void ClearEffect();
+    void OnEffectLevelChanged(int position);
+    void OnAddEffect();
+    void OnDeleteEffect();
+    bool AddUserEffect(const QString& path, int type);
+    QString ChooseImageFile();
+    void LayoutEffectList();
+
     void DisableMainControls();
     void EnableMainControls();
+    void ShowHelpFile();
+    void OpenEffectDownloadPage();
+    void DrawLevelLabel(const QString& text) override;
 
     // One control socket command line -> one answer line.
     QString HandleControlCommand(const QString& line);
@@ -94,23 +126,44 @@ public:
     const mirla::Settings& settings() const { return settings_; }
     const std::vector<QString>& photos() const { return photos_; }
     const mirla::Bitmap32& displayBitmap() const { return display_; }
-    qint64 firstFrameMs() const { return firstFrameMs_; }
     const mirla::TickState& tickState() const { return st_; }
+    const mirla::EffectSelectionState& effectState() const { return selection_->state(); }
+    const mirla::EffectCatalogue& catalogue() const { return catalogue_; }
+    const ::FaceStep& faceStep() const { return faceStep_; }
     bool controlsEnabled() const { return controlsEnabled_; }
+    qint64 firstFrameMs() const { return firstFrameMs_; }
+    qint64 ticks() const { return ticks_; }
+    qint64 ticksWithFace() const { return ticksWithFace_; }
+    QString currentDeviceName() const { return currentDeviceName_; }
+    mirla::CFxButton* button(int id) const;
+    bool photoToggleChecked() const;
 
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void done(int result) override;
 
 private:
+    // EffectSelectionView
+    void ShowEffectList(int category, int itemCount, bool userButtonsVisible) override;
+    void SetSliderPosition(int position) override;
+    void SetSliderShown(bool sliderShown, bool percentageShown) override;
+    void SetSliderLabel(const QString& text) override;
+
     void LoadSkin();
     void LayoutMainWindow();
+    void CreateControls();
+    void SetUpMainButtons();
+    void ConnectControls();
+    void OnButton(int id);
+    void OnGalleryToggle(int id);
+    void OnEffectListKey(int key);
+    void OnEffectListContextMenu(const QPoint& pos);
     void SetFrameTimer(int periodMs);
     void KillFrameTimer();
-    void FillFromDefaultStill();
     void LoadPictures();
-    bool FaceNeeded() const;
     void WriteScreenshot();
 
     mirla::RunOptions options_;
@@ -118,6 +171,7 @@ private:
     mirla::Folders folders_;
     mirla::Settings settings_;
     QString currentDeviceName_;
+    QString downloadServer_;
     mirla::RawFrameFile rawFrame_;
     mirla::WelcomeLauncher welcome_;
     std::unique_ptr<mirla::ControlServer> control_;
@@ -125,24 +179,36 @@ private:
     // Picture buffers, allocated once by the constructor.
     std::vector<std::uint8_t> frameBuffer_;      // 320 x 240 frame layout
     mirla::Bitmap32 display_;                    // what is shown
-    std::vector<std::uint8_t> effectScratch_;    // 320 x 240 x 4
+    mirla::Bitmap32 effectScratch_;              // 320 x 240 x 4
     std::vector<std::uint8_t> smallFrame_;       // 80 x 60 frame layout
-    std::vector<std::uint8_t> smallScratch_;     // 80 x 60 x 4
+    mirla::Bitmap32 smallScratch_;               // 80 x 60 x 4
     mirla::Bitmap32 smallBitmap_;                // 80 x 60
     std::array<mirla::Bitmap32, 20> listThumbs_;  // effect list pictures
     mirla::Bitmap32 snapshotThumb_;              // 80 x 60
     std::vector<std::uint8_t> kaleidoScratch_;   // 640 x 480 x 4
-    std::vector<std::uint8_t> faceDetection_;    // planar 320 x 240: blue, green, red planes
-    std::vector<std::uint8_t> defaultStill_;     // frame layout copy of the default picture
-    bool defaultStillLoaded_ = false;
+    mirla::capture::PlanarPicture faceDetection_;  // planes blue, green, red
+    mirla::capture::PlanarPicture defaultStill_;   // planes red, green, blue
     mirla::Bitmap32 recIndicator_;               // 50 x 25, premultiplied alpha
     QImage skin_;
+    QPixmap skinPixmap_;
     QImage displayImage_;  // wraps display_ for painting, no copy
+    QImage levelLabelBase_;
+    QImage levelLabel_;
+
+    // Engines.
+    mirla::EffectCatalogue catalogue_;
+    std::unique_ptr<mirla::EffectSelection> selection_;
+    mirla::EffectRenderer renderer_{catalogue_};
+    ::FaceStep faceStep_;
+    mirla::ThumbnailUpdate thumbs_;
 
     // Tick state.
     QTimer frameTimer_;
     mirla::TickState st_;
     bool controlsEnabled_ = true;
+    bool sliderShown_ = true;
+    bool percentageShown_ = true;
+    QString sliderLabel_;
 
     std::vector<QString> photos_;
     std::vector<QString> videos_;
@@ -154,5 +220,12 @@ private:
     qint64 ticksWithFace_ = 0;
     bool destroyed_ = false;
 
+    // Controls (children of the window).
     mirla::VideoArea* videoArea_ = nullptr;
+    std::vector<mirla::CFxButton*> buttons_;
+    mirla::CListCtrlHiddenSB* effectList_ = nullptr;
+    mirla::EffectListModel* effectModel_ = nullptr;
+    QScrollBar* effectScroll_ = nullptr;
+    mirla::CBitmapSlider* slider_ = nullptr;
+    QLabel* levelLabelControl_ = nullptr;
 };

@@ -5,8 +5,11 @@
 #include <QJsonObject>
 
 #include "app/ControlServer.h"
+#include "app/EffectList.h"
 #include "app/MainDlg.h"
 #include "app/WindowMessage.h"
+#include "controls/BitmapSlider.h"
+#include "effects/EffectCommand.h"
 
 using namespace mirla;
 
@@ -37,20 +40,42 @@ QString CTarn_MirlaDlg::HandleControlCommand(const QString& line) {
     if (name == QLatin1String("status")) {
         return QStringLiteral("ok ") + StatusJson();
     }
+    const int shownItems = effectModel_ ? effectModel_->rowCount() : 0;
+    const EffectCommandParse effect = ParseEffectCommand(name, arg, shownItems);
+    if (effect.isEffectCommand) {
+        if (!effect.command) return QStringLiteral("error ") + effect.error;
+        const int v = effect.command->value;
+        switch (effect.command->kind) {
+            case EffectCommand::kCategory: ShowCategory(v); break;
+            case EffectCommand::kSelect: SelectEffect(v); break;
+            case EffectCommand::kClear: ClearEffect(); break;
+            case EffectCommand::kLevel:
+                // As if the user let go of the slider there.
+                if (slider_) slider_->setPosition(v);
+                OnEffectLevelChanged(v);
+                DrawLevelLabel(QStringLiteral("%1%").arg(v));
+                break;
+        }
+        return QStringLiteral("ok");
+    }
     return QStringLiteral("error unknown command: ") + name;
 }
 
 QString CTarn_MirlaDlg::StatusJson() const {
-    QJsonObject face{{"x", 0}, {"y", 0}, {"size", 0}};
-    QJsonObject o{
+    const CFRegion& r = faceStep_.region();
+    const QJsonObject face{{"x", r.position.x}, {"y", r.position.y}, {"size", r.size}};
+    const EffectSelectionState& e = selection_->state();
+    const QJsonObject o{
         {"compact", compact_},
         {"deviceLost", st_.deviceLost},
         {"output", st_.outputFlag},
         {"device", currentDeviceName_},
-        {"shownCategory", st_.shownCategory},
-        {"appliedCategory", st_.appliedCategory},
-        {"selectedEffect", st_.selectedEffect},
-        {"effectLevel", st_.effectLevel},
+        {"shownCategory", e.shownCategory},
+        {"appliedCategory", e.appliedCategory},
+        {"selectedEffect", e.selectedEffect},
+        {"effectLevel", static_cast<int>(e.effectLevel)},
+        {"sliderPosition", e.sliderPosition},
+        {"sliderLabel", e.sliderLabel},
         {"faceFound", st_.faceFound},
         {"face", face},
         {"tickMs", st_.tickPeriodMs},
@@ -60,6 +85,7 @@ QString CTarn_MirlaDlg::StatusJson() const {
         {"photos", static_cast<qint64>(photos_.size())},
         {"lastPhoto", photos_.empty() ? QString() : photos_.back()},
         {"burstActive", st_.burstActive},
+        {"userEffects", catalogue_.userEffects().count()},
     };
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }

@@ -1,16 +1,16 @@
 // The frame tick: the one place where a frame travels through the program.
 #include <cstring>
 
+#include "app/EffectList.h"
 #include "app/MainDlg.h"
 #include "app/VideoArea.h"
+#include "capture/CaptureGraph.h"
+#include "capture/FrameGrabber.h"
+#include "controls/ListCtrlHiddenSB.h"
 #include "core/Blend.h"
 #include "core/FrameRoutines.h"
 
 using namespace mirla;
-
-bool CTarn_MirlaDlg::FaceNeeded() const {
-    return st_.appliedCategory == 1 || st_.shownCategory == 1 || st_.shownCategory == 3;
-}
 
 void CTarn_MirlaDlg::FrameTick() {
     // 1. No nesting: a tick that starts while another runs returns at once.
@@ -18,12 +18,23 @@ void CTarn_MirlaDlg::FrameTick() {
     st_.tickReady = false;
     ++ticks_;
 
-    // 2. Frame: no camera yet, so the default still picture.
-    const bool haveFrame = false;
-    FillFromDefaultStill();
+    // 2. The newest camera frame, or the default still picture.
+    const std::uint8_t* frame = FrameGrabber::GetNewestFrame();
+    if (frame && !st_.deviceLost && CaptureGraph::GetCaptureGraphState() == CaptureGraph::kStateRunning) {
+        if (!FrameGrabber::ConvertGrabbedFrame(frame, frameBuffer_.data())) {
+            capture::FillFrameFromStill(defaultStill_, frameBuffer_.data());
+        }
+    } else {
+        capture::FillFrameFromStill(defaultStill_, frameBuffer_.data());
+    }
 
-    // 3. Face step (the face engine plugs in here).
-    if (FaceNeeded() && st_.faceFound) ++ticksWithFace_;
+    // 3. Face step, when the applied effect or the shown previews need the face.
+    if (selection_->FaceStepNeeded()) {
+        capture::CopyFrameToPlanar(frameBuffer_.data(), faceDetection_);
+        faceStep_.TrackFace(faceDetection_.data(), kFrameWidth, kFrameHeight);
+        st_.faceFound = faceStep_.faceFound();
+        if (st_.faceFound) ++ticksWithFace_;
+    }
 
     // 4. Indicator blinking while the record button is on.
     if (st_.recordOn) {
@@ -37,16 +48,23 @@ void CTarn_MirlaDlg::FrameTick() {
     }
 
     // 5. Animation counter, while the image effects are applied or shown.
-    if (st_.appliedCategory == 2 || st_.shownCategory == 2) {
-        st_.animationCounter += 2;
-        if (st_.animationCounter > 109) st_.animationCounter = 0;
-    }
+    selection_->AdvanceAnimation();
 
     // 6. The frame into the display bitmap.
     display_.setBits(frameBuffer_.data(), kFrameBytes);
 
-    // 7./8. Without a frame nothing is drawn on it.
-    if (!haveFrame) st_.blinkCounter = 0;
+    const CFRegion& region = faceStep_.region();
+    const FaceRecord face{region.position.x, region.position.y, region.size};
+    if (!frame) {
+        // 7. No frame: nothing is drawn on the still picture.
+        st_.blinkCounter = 0;
+    } else {
+        // 8. The applied effect.
+        const EffectFrameBuffers buffers{
+            ConstPixelView{frameBuffer_.data(), kFrameWidth, kFrameHeight, kFrameWidth * 4},
+            display_.view(), effectScratch_.view(), kaleidoScratch_};
+        renderer_.DrawAppliedEffect(selection_->state(), face, st_.faceFound, buffers, nullptr);
+    }
     PresentFrame(display_);
 
     // 9. Small frame for the live previews.
@@ -54,7 +72,19 @@ void CTarn_MirlaDlg::FrameTick() {
                 kThumbHeight, 4);
     smallBitmap_.setBits(smallFrame_.data(), kThumbBytes);
 
-    // 11. Virtual camera feed.
+    // 10. Live previews of the shown category.
+    const EffectThumbBuffers thumbBuffers{
+        ConstPixelView{smallFrame_.data(), kThumbWidth, kThumbHeight, kThumbWidth * 4},
+        smallBitmap_.view(), smallScratch_.view(), kaleidoScratch_, listThumbs_};
+    thumbs_ = renderer_.DrawThumbnails(selection_->state(), face, st_.pulseLevel, thumbBuffers);
+    if (effectModel_) {
+        for (int i = 0; i < thumbs_.itemCount; ++i) {
+            effectModel_->SetPictureOfItem(i, thumbs_.thumbOfItem[static_cast<std::size_t>(i)]);
+        }
+    }
+    if (effectList_) effectList_->viewport()->update();
+
+    // 11. Virtual camera feed; the frame buffer then holds the shown picture.
     if (compact_ || st_.outputFlag) rawFrame_.WriteRawFrame(display_, frameBuffer_.data());
 
     // 12. A pending single photo.

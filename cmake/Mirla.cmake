@@ -40,7 +40,7 @@ function(mirla_test name)
       PROPERTIES ${props})
 endfunction()
 
-# mirla_tool(NAME SOURCES ... LIBS ...): a benchmark or helper program in build/tools.
+# mirla_tool(NAME SOURCES ... LIBS ...): a benchmark or helper program in build/tools/bin.
 function(mirla_tool name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

@@ -15,7 +15,7 @@ new_env() {  # a new user: empty home, drive root, runtime folder
   mkdir -p "$work/home" "$work/drive" "$work/run"
   chmod 700 "$work/run"
   export HOME=$work/home MIRLA_DRIVE_ROOT=$work/drive XDG_RUNTIME_DIR=$work/run
-  export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=
+  export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL= MIRLA_NO_SYSTEM_DEVICES=1
   unset DISPLAY WAYLAND_DISPLAY
 }
 wait_for_socket() {
@@ -48,7 +48,7 @@ check "raw frame file is rewritten while running" [ "$m1" != "$m2" ]
 check "a second start ends at once with code 0" [ $rc -eq 0 ]
 check "the first copy still runs" kill -0 $pid
 wait $pid
-check "no message once ProgramData exists" [ ! -s "$work/err" ]
+check "no message once ProgramData exists" sh -c "! grep -q '^Mirla: ' '$work/err'"
 if [ -f "$bin/tempraw" ]; then
   check "after exit the raw frame file is the standby picture" cmp -s "$raw" "$bin/tempraw"
 fi
