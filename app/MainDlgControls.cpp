@@ -112,15 +112,15 @@ void CTarn_MirlaDlg::CreateControls() {
         effectList_->setGridSize(compact_ ? QSize(93, 66) : QSize(85, 70));
         effectList_->setMouseTracking(true);
         effectList_->setUniformItemSizes(true);
-        effectList_->setStyleSheet(QStringLiteral("QListView { background: black; border: none; }"));
+        // Black behind the thumbnails; the normal layout tiles its list picture.
+        QPalette pal = effectList_->palette();
+        pal.setBrush(QPalette::Base, QBrush(Qt::black));
         const QImage tile(folders_.programFolder + QStringLiteral("img/others/listback.bmp"));
-        if (!compact_ && !tile.isNull()) {
-            QPalette pal = effectList_->palette();
-            pal.setBrush(QPalette::Base, QBrush(tile));
-            effectList_->setPalette(pal);
-            effectList_->setStyleSheet(QString());
-            effectList_->setFrameShape(QFrame::NoFrame);
-        }
+        if (!compact_ && !tile.isNull()) pal.setBrush(QPalette::Base, QBrush(tile));
+        effectList_->setPalette(pal);
+        effectList_->viewport()->setPalette(pal);
+        effectList_->viewport()->setAutoFillBackground(true);
+        effectList_->setFrameShape(QFrame::NoFrame);
         if (!compact_ && effectScroll_) effectList_->attachScrollBar(effectScroll_);
         effectList_->setContextMenuPolicy(Qt::CustomContextMenu);
     }
