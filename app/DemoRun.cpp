@@ -41,8 +41,12 @@ DemoRun::DemoRun(CTarn_MirlaDlg& dlg, int stepMs) : QObject(&dlg), dlg_(dlg) {
                  dlg_.OnSnapshot();
              }
          }},
-        {QStringLiteral("burst"), [this] { dlg_.OnSnapshots(); }},
-        {QStringLiteral("clear"), [this] { dlg_.ClearEffect(); }},
+        {QStringLiteral("clear, then a burst"),
+         [this] {
+             dlg_.ClearEffect();
+             dlg_.OnSnapshots();
+         }},
+        {QStringLiteral("burst running"), [] {}},
     };
 }
 
@@ -71,6 +75,7 @@ QString DemoRun::Summary() const {
         static_cast<double>(std::max<qint64>(1, QDateTime::currentMSecsSinceEpoch() - startMs_)) / 1000.0;
     const qint64 ticks = dlg_.ticks() - startTicks_;
     const qint64 faceTicks = dlg_.ticksWithFace();
+    const qint64 faceStepTicks = dlg_.faceStepTicks();
     QString files;
     int written = 0;
     for (const QString& p : dlg_.photos()) {
@@ -85,16 +90,20 @@ QString DemoRun::Summary() const {
                "demo summary\n"
                "  camera: %1\n"
                "  ticks per second: %2 (%3 ticks in %4 s)\n"
-               "  ticks with a face found: %5 of all ticks (%6%)\n"
-               "  time to the first presented frame: %7 ms\n"
-               "  photos written: %8\n%9"
-               "  virtual camera frame file: %10\n")
+               "  ticks with a face found: %5 of %6 face-step ticks (%7%)\n"
+               "  time to the first presented frame: %8 ms\n"
+               "  photos written: %9\n%10"
+               "  virtual camera frame file: %11\n")
         .arg(dlg_.currentDeviceName().isEmpty() ? QStringLiteral("(none)") : dlg_.currentDeviceName())
         .arg(static_cast<double>(ticks) / seconds, 0, 'f', 1)
         .arg(ticks)
         .arg(seconds, 0, 'f', 1)
         .arg(faceTicks)
-        .arg(ticks > 0 ? 100.0 * static_cast<double>(faceTicks) / static_cast<double>(dlg_.ticks()) : 0.0, 0, 'f', 1)
+        .arg(faceStepTicks)
+        .arg(faceStepTicks > 0
+                 ? 100.0 * static_cast<double>(faceTicks) / static_cast<double>(faceStepTicks)
+                 : 0.0,
+             0, 'f', 1)
         .arg(dlg_.firstFrameMs())
         .arg(written)
         .arg(files)

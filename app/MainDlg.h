@@ -134,6 +134,7 @@ public:
     qint64 firstFrameMs() const { return firstFrameMs_; }
     qint64 ticks() const { return ticks_; }
     qint64 ticksWithFace() const { return ticksWithFace_; }
+    qint64 faceStepTicks() const { return faceStepTicks_; }
     QString currentDeviceName() const { return currentDeviceName_; }
     mirla::CFxButton* button(int id) const;
     bool photoToggleChecked() const;
@@ -218,6 +219,7 @@ private:
     qint64 firstFrameMs_ = -1;
     qint64 ticks_ = 0;
     qint64 ticksWithFace_ = 0;
+    qint64 faceStepTicks_ = 0;
     bool destroyed_ = false;
 
     // Controls (children of the window).

@@ -81,6 +81,7 @@ QString CTarn_MirlaDlg::StatusJson() const {
         {"tickMs", st_.tickPeriodMs},
         {"ticks", ticks_},
         {"ticksWithFace", ticksWithFace_},
+        {"faceStepTicks", faceStepTicks_},
         {"firstFrameMs", firstFrameMs_},
         {"photos", static_cast<qint64>(photos_.size())},
         {"lastPhoto", photos_.empty() ? QString() : photos_.back()},

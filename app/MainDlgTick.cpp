@@ -33,6 +33,7 @@ void CTarn_MirlaDlg::FrameTick() {
         capture::CopyFrameToPlanar(frameBuffer_.data(), faceDetection_);
         faceStep_.TrackFace(faceDetection_.data(), kFrameWidth, kFrameHeight);
         st_.faceFound = faceStep_.faceFound();
+        ++faceStepTicks_;
         if (st_.faceFound) ++ticksWithFace_;
     }
 

@@ -70,3 +70,16 @@ function(mirla_fuzz name)
   add_test(NAME ${name} COMMAND ${name} -max_total_time=${T_SECONDS} -rss_limit_mb=2048 ${corpus})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in
+# name order: folders that hold several independent parts use it.
+macro(mirla_add_subfolders)
+  file(GLOB _mirla_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _mirla_children)
+  foreach(_mirla_child ${_mirla_children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_mirla_child}/CMakeLists.txt)
+      add_subdirectory(${_mirla_child})
+    endif()
+  endforeach()
+endmacro()

@@ -99,5 +99,16 @@ rm -rf "$work/drive/ProgramData"  # the exit made it
 LANG=xx_YY.UTF-8 "$prog" -msn --quit-after 500 2>"$work/err"
 check "English texts for an unknown language" grep -q "^Mirla: Please allow Tarn Mirla" "$work/err"
 
+# 7. The demo run: every category, a photo of each, the virtual camera feed.
+new_env
+mkdir -p "$work/drive/ProgramData"
+"$prog" --demo >"$work/out" 2>"$work/err"; rc=$?
+check "demo ends with 0" [ $rc -eq 0 ]
+check "demo prints its summary" grep -q "^demo summary" "$work/out"
+check "demo used the demo camera" grep -q "camera: Demo Camera" "$work/out"
+photos=$(ls "$HOME/Documents/Mirla" 2>/dev/null | grep -c '\.jpg$')
+check "demo took at least ten photos ($photos)" [ "$photos" -ge 10 ]
+check "demo fed the virtual camera" [ -s "$work/drive/ProgramData/tempraw" ]
+
 echo "program test: $([ $fail -eq 0 ] && echo passed || echo FAILED)"
 exit $fail
