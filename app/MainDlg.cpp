@@ -22,6 +22,7 @@
 #include "capture/CaptureGraph.h"
 #include "controls/BitmapResource.h"
 #include "controls/BitmapSlider.h"
+#include "controls/DragBand.h"
 #include "controls/FxButton.h"
 #include "controls/SliderEvent.h"
 #include "controls/WindowShape.h"
@@ -122,6 +123,7 @@ void CTarn_MirlaDlg::LayoutMainWindow() {
 void CTarn_MirlaDlg::OnInitDialog(int pauseMs) {
     LayoutMainWindow();
     if (!skin_.isNull()) ShapeWindow(*this, skin_);
+    new DragBand(*this);  // the caption-less window moves by its top strip
     SetUpMainButtons();
     setWindowIcon(QIcon(LoadBitmapResource(128)));
     setWindowTitle(QStringLiteral("Mirla"));

@@ -26,10 +26,16 @@ bool DragBand::eventFilter(QObject* watched, QEvent* e) {
                 window_.move(me->globalPosition().toPoint() - grabOffset_);
                 return true;
             }
-            if (contains(me->position().toPoint())) {
-                window_.setCursor(Qt::SizeAllCursor);
-            } else {
-                window_.unsetCursor();
+            // Only on a change: the window keeps whatever cursor it had until
+            // the pointer first enters the band.
+            const bool inBand = contains(me->position().toPoint());
+            if (inBand != cursorShown_) {
+                cursorShown_ = inBand;
+                if (inBand) {
+                    window_.setCursor(Qt::SizeAllCursor);
+                } else {
+                    window_.unsetCursor();
+                }
             }
             return false;
         }
@@ -38,6 +44,7 @@ bool DragBand::eventFilter(QObject* watched, QEvent* e) {
             if (me->button() != Qt::LeftButton || !contains(me->position().toPoint())) {
                 return false;
             }
+            cursorShown_ = true;
             window_.setCursor(Qt::SizeAllCursor);
             // The window system moves the window where it can; elsewhere
             // (offscreen, some X window managers) the window follows the

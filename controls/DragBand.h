@@ -34,6 +34,7 @@ private:
     QWidget& window_;
     QRect band_;
     bool dragging_ = false;
+    bool cursorShown_ = false;  // the four-way arrow is set on the window
     QPoint grabOffset_;  // pointer position relative to the window's top-left
 };
 

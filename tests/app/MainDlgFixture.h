@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <QTest>
+
 #include "app/MainDlg.h"
+#include "capture/CaptureGraph.h"
+#include "controls/ListCtrlHiddenSB.h"
 
 struct MainDlgFixture {
     QTemporaryDir tmp;
@@ -28,3 +32,28 @@ struct MainDlgFixture {
     }
     QString rawFile() const { return folders.rawFrameFile(); }
 };
+
+// The window after its initialisation, shown, with its real controls.
+struct WindowFixture : MainDlgFixture {
+    explicit WindowFixture(bool compact = false) : MainDlgFixture(compact) {
+        mirla::CaptureGraph::SetSettleDelayForTesting(std::chrono::milliseconds(0));
+        dlg->OnInitDialog(/*pauseMs=*/0);
+        dlg->show();
+        QTest::qWait(20);
+    }
+    ~WindowFixture() { dlg->OnDestroy(); }
+    template <class T>
+    T* Find(const char* name) const {
+        return dlg->findChild<T*>(QString::fromLatin1(name));
+    }
+    void ClickItem(int row) {
+        auto* list = Find<mirla::CListCtrlHiddenSB>("effectList");
+        ASSERT_NE(list, nullptr);
+        const QModelIndex index = list->model()->index(row, 0);
+        const QRect r = list->visualRect(index);
+        ASSERT_TRUE(r.isValid()) << "item " << row << " not laid out";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    int Items() const { return Find<mirla::CListCtrlHiddenSB>("effectList")->model()->rowCount(); }
+};
+

@@ -19,32 +19,6 @@ using mirla::CBitmapSlider;
 using mirla::CFxButton;
 using mirla::CListCtrlHiddenSB;
 
-namespace {
-
-struct WindowFixture : MainDlgFixture {
-    explicit WindowFixture(bool compact = false) : MainDlgFixture(compact) {
-        mirla::CaptureGraph::SetSettleDelayForTesting(std::chrono::milliseconds(0));
-        dlg->OnInitDialog(/*pauseMs=*/0);
-        dlg->show();
-        QTest::qWait(20);
-    }
-    ~WindowFixture() { dlg->OnDestroy(); }
-    template <class T>
-    T* Find(const char* name) const {
-        return dlg->findChild<T*>(QString::fromLatin1(name));
-    }
-    void ClickItem(int row) {
-        auto* list = Find<CListCtrlHiddenSB>("effectList");
-        ASSERT_NE(list, nullptr);
-        const QModelIndex index = list->model()->index(row, 0);
-        const QRect r = list->visualRect(index);
-        ASSERT_TRUE(r.isValid()) << "item " << row << " not laid out";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    int Items() const { return Find<CListCtrlHiddenSB>("effectList")->model()->rowCount(); }
-};
-
-}  // namespace
 
 TEST(MainWindow, CategoryButtonsSwitchTheListAndFormOneRadioGroup) {
     WindowFixture fx;
