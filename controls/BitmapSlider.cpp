@@ -100,8 +100,10 @@ void CBitmapSlider::paintEvent(QPaintEvent* /*e*/) {
         if (!active_.isNull() && isEnabled()) {
             const int split = pixelOf(pos_);
             const int right = channel_.width() - split;
-            p.drawPixmap(split, 0, channel_, split, 0, right, channel_.height());
-            p.drawPixmap(0, 0, active_, 0, 0, split, active_.height());
+            // A zero source width would make the painter take the whole
+            // picture, so empty parts are skipped.
+            if (right > 0) p.drawPixmap(split, 0, channel_, split, 0, right, channel_.height());
+            if (split > 0) p.drawPixmap(0, 0, active_, 0, 0, split, active_.height());
         } else {
             p.drawPixmap(0, 0, channel_);
         }

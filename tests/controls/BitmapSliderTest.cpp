@@ -158,6 +158,13 @@ TEST_F(BitmapSliderTest, FilledPartEndsAtThePosition) {
     EXPECT_EQ(shot.pixelColor(119, 4), kFilled);
     EXPECT_EQ(shot.pixelColor(120, 4), kEmpty);
     EXPECT_EQ(shot.pixelColor(240, 4), kEmpty);
+    // At the ends one of the two pictures has no part at all.
+    slider->setPosition(0);
+    EXPECT_EQ(slider->grab().toImage().pixelColor(0, 4), kEmpty);
+    EXPECT_EQ(slider->grab().toImage().pixelColor(240, 4), kEmpty);
+    slider->setPosition(100);
+    EXPECT_EQ(slider->grab().toImage().pixelColor(0, 4), kFilled);
+    EXPECT_EQ(slider->grab().toImage().pixelColor(240, 4), kFilled);
 }
 
 TEST_F(BitmapSliderTest, DisabledIgnoresInputAndShowsTheEmptyBar) {
