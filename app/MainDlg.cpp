@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <cstring>
 
 #include "app/ControlServer.h"
 #include "app/InstanceLock.h"
@@ -27,27 +26,13 @@
 #include "controls/SliderEvent.h"
 #include "controls/WindowShape.h"
 #include "core/IniFile.h"
+#include "effects/PictureLoading.h"
 
 using namespace mirla;
 
 namespace {
 
 std::string Local(const QString& s) { return s.toLocal8Bit().toStdString(); }
-
-// Pictures with alpha are kept premultiplied, the form the blend expects.
-Bitmap32 LoadPremultiplied(const QString& path, int width, int height) {
-    Bitmap32 bmp(width, height);
-    QImage img(path);
-    if (img.isNull()) return bmp;
-    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (img.width() != width || img.height() != height) {
-        img = img.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(bmp.row(y), img.constScanLine(y), static_cast<std::size_t>(width) * 4);
-    }
-    return bmp;
-}
 
 }  // namespace
 
@@ -97,7 +82,10 @@ CTarn_MirlaDlg::~CTarn_MirlaDlg() { OnDestroy(); }
 void CTarn_MirlaDlg::LoadPictures() {
     catalogue_.LoadEffectPictures(folders_.programFolder, folders_.userEffectsFolder());
     const QString others = folders_.programFolder + QStringLiteral("img/others/");
-    recIndicator_ = LoadPremultiplied(others + QStringLiteral("REC.png"), 50, 25);
+    // Kept premultiplied at 50 x 25, the form the present step blends.
+    Bitmap32 rec;
+    DecodePicture(others + QStringLiteral("REC.png"), rec);
+    RenderStretched(rec, 50, 25, 50, 25, recIndicator_);
     capture::LoadStillPicture(Local(others + QStringLiteral("default_img W.png")), defaultStill_);
 }
 
